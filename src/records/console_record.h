@@ -105,7 +105,9 @@ struct ConsoleRecord {
     PromptMode prompt_mode = PromptMode::Command;
     bool busy = false; ///< Something was sent and the next prompt has not come yet.
     bool dma_running = false;
-    int command_slot = 1; ///< The command whose dialog was opened last.
+    bool occupied = false; ///< The feeder or a prompt's question is under way, and must not be re-entered.
+    std::vector<std::string> queued_lines; ///< Commands that wait for the command prompt.
+    int command_slot = 1;                  ///< The command whose dialog was opened last.
 
     CommandHistory command_history;
     CommandHistory reply_history;

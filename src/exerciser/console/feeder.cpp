@@ -1,0 +1,173 @@
+#include "exerciser/console/feeder.h"
+
+#include "exerciser/console/reports.h"
+#include "exerciser/console/text.h"
+#include "exerciser/console/transfers.h"
+#include "exerciser/files/script_file.h"
+#include "exerciser/hex_text.h"
+#include "platform/system/files.h"
+
+#include <algorithm>
+
+namespace tracova {
+namespace {
+
+constexpr std::string_view kPauseText = "Press any key to continue... ";
+
+std::optional<LineFeed> open_script(const std::string& path)
+{
+    const auto contents = read_file(path);
+    auto lines = contents ? parse_script(*contents) : std::nullopt;
+    if (!lines)
+        return std::nullopt;
+    return LineFeed{std::move(*lines)};
+}
+
+bool script_may_go_on(const ConsoleRecord& record)
+{
+    const bool takes_lines =
+        record.prompt_mode >= PromptMode::Command && record.prompt_mode < PromptMode::NextOrQuit;
+    return record.playing_script && takes_lines && !record.busy && !record.pause_pending &&
+           !record.memory_save;
+}
+
+std::optional<std::string> next_script_line(LineFeed& script)
+{
+    while (script.next < script.lines.size()) {
+        const std::string& line = script.lines[script.next++];
+        if (!line.starts_with('#'))
+            return line.substr(0, kLastConsoleColumn);
+    }
+    return std::nullopt;
+}
+
+void finish_pass(ConsoleRecord& record)
+{
+    if (record.loops_left == 1) {
+        record.playing_script.reset();
+        return;
+    }
+    if (record.loops_left > 1)
+        --record.loops_left;
+    record.playing_script = open_script(record.run_script);
+}
+
+bool is_reply_key(std::string_view line)
+{
+    return line.size() == 1 && (line[0] < '0' || line[0] > 'f');
+}
+
+void play_line(const Console& console, const std::string& line)
+{
+    ConsoleRecord& record = console.record;
+    if (contains(line, "pause")) {
+        record.pause_pending = true;
+        drive_write_string(record, kPauseText, RestOfLine::Blank);
+        record_line(console, line);
+        return;
+    }
+
+    if (record.prompt_mode != PromptMode::Command && is_reply_key(line)) {
+        send_reply_and_wait(console, line);
+    } else {
+        replace_input(record, line);
+        send_input(console);
+    }
+    if (record.busy)
+        record.prompt_mode = PromptMode::ScriptLineSent;
+}
+
+bool feed_script(const Console& console)
+{
+    if (!script_may_go_on(console.record))
+        return false;
+    if (const auto line = next_script_line(*console.record.playing_script))
+        play_line(console, *line);
+    else
+        finish_pass(console.record);
+    return true;
+}
+
+bool feed_queued_line(const Console& console)
+{
+    ConsoleRecord& record = console.record;
+    if (record.queued_lines.empty() || !accepts_commands(record))
+        return false;
+    const std::string line = record.queued_lines.front();
+    record.queued_lines.erase(record.queued_lines.begin());
+    return enter_line(console, line);
+}
+
+/// Stays just ahead of the link: lines queued beyond that would still go out after the exerciser gave up.
+void feed_memory(const Console& console)
+{
+    const ConsoleRecord& record = console.record;
+    const auto loading = [&] {
+        return record.memory_load &&
+               (record.prompt_mode == PromptMode::LoadLocal || record.prompt_mode == PromptMode::LoadPci);
+    };
+    while (loading() && console.host.wants_more())
+        upload_next_line(console);
+}
+
+/// A script must not go on when the tracer is back: the lines in between would be missing.
+bool give_up_off_line(ConsoleRecord& record)
+{
+    const bool transferring = record.memory_load || record.memory_save || record.dma_running;
+    if (accepts_commands(record) && record.queued_lines.empty() && !transferring)
+        return false;
+    abandon_work(record);
+    record.prompt_mode = PromptMode::Command;
+    record.input_start = kCommandColumn;
+    if (end_of_text(record, record.cursor.line, 0) > 0)
+        start_new_line(record);
+    return true;
+}
+
+} // namespace
+
+bool drive_idle_feeder(const Console& console)
+{
+    ConsoleRecord& record = console.record;
+    if (!console.host.on_line())
+        return give_up_off_line(record);
+    if (record.occupied)
+        return false;
+    const ConsoleOccupation occupation(record);
+    feed_memory(console);
+    return !record.memory_load && (feed_queued_line(console) || feed_script(console));
+}
+
+void start_script(const Console& console, std::int32_t passes)
+{
+    ConsoleRecord& record = console.record;
+    record.loops_left = passes;
+    record.playing_script = open_script(record.run_script);
+    if (!record.playing_script)
+        console.host.tell("Error", "Cannot open script file. ", "Continue");
+}
+
+void stop_script(ConsoleRecord& record)
+{
+    if (!record.playing_script)
+        return;
+    record.playing_script.reset();
+    record.busy = false;
+    if (record.pause_pending)
+        end_pause(record);
+}
+
+void end_pause(ConsoleRecord& record)
+{
+    // Output may have moved the cursor since the text was written.
+    const int start =
+        std::max(record.cursor.column - static_cast<int>(kPauseText.size()), record.input_start);
+    record.pause_pending = false;
+    record.selection.reset();
+    record.cursor.column = start;
+    drive_write_string(record, std::string(kPauseText.size(), ' '), RestOfLine::Keep);
+    record.cursor.column = start;
+    follow_cursor(record);
+}
+
+} // namespace tracova

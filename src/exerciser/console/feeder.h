@@ -1,0 +1,22 @@
+#pragma once
+
+// What the console sends by itself: memory files, the settings of a parameter file, and scripts.
+
+#include "exerciser/console/console.h"
+
+namespace tracova {
+
+/// Sends what is due, and ends every wait once the tracer is off line. Called when the program is idle.
+/// Gives whether it did anything.
+bool drive_idle_feeder(const Console& console);
+
+/// Starts the chosen script. With `passes` of 0 or less it plays until it is stopped.
+void start_script(const Console& console, std::int32_t passes);
+
+/// Stops the script, and the wait for the line it sent last.
+void stop_script(ConsoleRecord& record);
+
+/// Lets a script go on after a "pause" line.
+void end_pause(ConsoleRecord& record);
+
+} // namespace tracova
