@@ -11,15 +11,10 @@ namespace {
 
 constexpr std::uint16_t kShortestClockPeriod = 1000;
 
-bool is_letter_or_digit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// Display names may hold blanks and signs, which no program could refer to.
+// Display names may hold blanks and plus signs, which no program could refer to.
 std::string event_name_stem(std::string name)
 {
-    std::erase_if(name, [](char c) { return !is_letter_or_digit(c); });
+    std::erase_if(name, [](char c) { return c == ' ' || c == '+'; });
     return name.substr(0, kMaxEventName - 1);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+// The pattern of one field of an event, to and from text. Active-low fields are shown inverted.
+
+#include "records/event_record.h"
+#include "records/model_record.h"
+
+#include <string>
+#include <string_view>
+
+namespace tracova {
+
+/// One character for each bit of the field.
+std::string get_binary(const EventRecord& event, const FieldDef& field);
+
+/// The field in hexadecimal or as a range. A negated field is never expanded.
+std::string get_hex(const EventRecord& event, const FieldDef& field, bool expand);
+
+/// The first value name that the pattern satisfies, else the field's digits or bits.
+std::string get_mnem(const EventRecord& event, const FieldDef& field);
+
+/// Writes a binary text into the field. Range bits stay as they are.
+void set_binary(EventRecord& event, const FieldDef& field, std::string_view text);
+
+/// Writes a hexadecimal, range or expanded text into the field.
+void set_hex(EventRecord& event, const FieldDef& field, std::string_view text);
+
+/// Makes every bit of the field don't care.
+void clear_field(EventRecord& event, const FieldDef& field);
+
+/// The binary pattern that a value name stands for.
+std::string get_binarymnem(const FieldDef& field, const ValueName& name);
+
+/// The hexadecimal pattern that a value name stands for.
+std::string get_hexmnem(const FieldDef& field, const ValueName& name);
+
+/// Gives the field the pattern of a value name, neither negated nor a range.
+void set_binarymnem(EventRecord& event, const FieldDef& field, const ValueName& name);
+
+} // namespace tracova
