@@ -1,0 +1,48 @@
+#pragma once
+
+// What the clipboard and the undo records hold: columns, rows and events with the places they came from.
+
+#include "records/event_record.h"
+#include "records/index_list.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tracova {
+
+enum class Pane : std::int16_t { Left = 0, Right = 1 };
+
+/// A column or row.
+struct ClipEntry {
+    IndexCode code = kCodeEnd;
+    Pane pane = Pane::Left;
+    int position = 1; ///< Its place in its pane.
+    std::uint16_t attribute = 0;
+
+    bool operator==(const ClipEntry&) const = default;
+};
+
+struct EventPosition {
+    int row = 0; ///< The event's number in its list.
+
+    bool operator==(const EventPosition&) const = default;
+};
+
+struct EventClipEntry {
+    EventRecord event;
+    EventPosition position;
+
+    bool operator==(const EventClipEntry&) const = default;
+};
+
+/// The edit that an undo record holds.
+enum class EditKind : std::uint8_t { Cut, Paste, Insert, Clear, None = 255 };
+
+/// A window's last edit.
+struct UndoRecord {
+    EditKind kind = EditKind::None;
+    std::vector<ClipEntry> entries;
+    std::vector<EventClipEntry> events;
+};
+
+} // namespace tracova

@@ -1,0 +1,20 @@
+#pragma once
+
+// The small pumps of modal waits, and what they need to know about the exit.
+
+namespace tracova {
+
+/// One pass of the toolkit's pump, user input included. Sleeps for up to a tick when nothing is pending.
+void wndx_event_loop();
+
+/// The same for long computations: dispatches all that is pending and never sleeps.
+void wndx_event_poll();
+
+/// Waits for some ticks while the link is served and the user is not.
+void EventDelay(int ticks);
+
+/// Whether the exit is closing the windows, so that they can skip what no longer matters.
+bool check_tracova_exit();
+void set_tracova_exit(bool exiting);
+
+} // namespace tracova

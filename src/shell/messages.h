@@ -1,0 +1,34 @@
+#pragma once
+
+#include "records/messages.h"
+
+#include <string>
+
+namespace tracova {
+
+/// Where a message is shown.
+enum class MessageKind {
+    /// A box that gives the number as the tracer's error.
+    TracerError = 0,
+    /// The status line; a few that must not be missed become a warning box.
+    StatusLine = 1,
+    /// The number is a result of the sequencer editor, to be moved into the range of its messages.
+    Offset = 3,
+    Box = 99,
+};
+
+/// Beeps and shows a message.
+void show_msg(Msg number, MessageKind kind = MessageKind::StatusLine);
+
+/// Shows the result of an operation unless it is success, and tells whether it was a failure.
+bool show_failure(Msg result, MessageKind kind = MessageKind::StatusLine);
+
+std::string message_text(Msg number);
+
+enum class LinkFault { RingBufferOverflow = 0, PacketBufferOverflow = 1, TooManyNaks = 2 };
+enum class LinkChoice { Reconnect, Disconnect };
+
+/// Asks how to go on after a fault of the link.
+LinkChoice comm_message(LinkFault fault);
+
+} // namespace tracova
