@@ -27,7 +27,7 @@ bool samples_pci_clocks(const SeqEditContext& context)
 
 bool excludes_transfer_details(const SetupRecord& setup)
 {
-    return setup.program_select != 0 || (setup.options & kOption64BitBus);
+    return setup.program_select != kTransferProgram || (setup.options & kOptionBus64);
 }
 
 void trigger_on_anything(SeqData& seq)
