@@ -34,7 +34,8 @@ void settle(SetupRecord& setup, const SeqTarget& target)
 {
     setup.max_events = setup.seq.sampling & kSamplingTiming ? kTimingEventSlots : target.max_seq_events;
     if (setup.seq.mode == SeqMode::Program)
-        setup.seq.last_line = count_statement_lines(PrintSeqData(setup.seq, vocabulary_of(setup, target))) - 1;
+        setup.seq.last_line =
+            count_statement_lines(PrintSeqData(setup.seq, vocabulary_of(setup, target))) - 1;
 }
 
 Msg go_to_line(SeqCursor& cursor, int line, int end_line)
@@ -61,14 +62,11 @@ Msg move_cursor(SeqCursor& cursor, SeqCommand command, const ProgramText& text)
     switch (command) {
     case SeqCommand::PreviousField: return go_to_field(cursor, cursor.field - 1, text);
     case SeqCommand::NextField: return go_to_field(cursor, cursor.field + 1, text);
-    case SeqCommand::NextFieldOrLine:
-        if (go_to_field(cursor, cursor.field + 1, text) == Msg::None)
-            return Msg::None;
-        [[fallthrough]];
     case SeqCommand::NextLine: return go_to_line(cursor, cursor.line + 1, end_line);
     case SeqCommand::PreviousLine: return go_to_line(cursor, cursor.line - 1, end_line);
     case SeqCommand::Home: return std::exchange(cursor, {}).line == 0 ? Msg::AtFirstLine : Msg::None;
-    case SeqCommand::End: return cursor.line == end_line ? Msg::AtLastLine : go_to_line(cursor, end_line, end_line);
+    case SeqCommand::End:
+        return cursor.line == end_line ? Msg::AtLastLine : go_to_line(cursor, end_line, end_line);
     default: return Msg::SeqNotPossible;
     }
 }
@@ -131,7 +129,8 @@ bool init_sequencer_progr(SeqEditor& editor, SetupRecord& setup, const SeqTarget
     editor = {};
     SeqData& seq = setup.seq;
     if (seq.mode == SeqMode::SingleEvent) {
-        if (!prompts.confirm("Warning", "Editing the Sequencer implies\nleaving Single Event mode.", "Ok", "Cancel"))
+        if (!prompts.confirm("Warning", "Editing the Sequencer implies\nleaving Single Event mode.", "Ok",
+                             "Cancel"))
             return false;
         seq.mode = SeqMode::Program;
         if (!setup.events.empty() && seq.slots[0] == setup.events[0].id && setup.events[0].name == kAnyThing)
@@ -147,7 +146,8 @@ Msg process_seq_input(SeqEditor& editor, SeqCommand command, SetupRecord& setup,
     if (command == SeqCommand::Undo)
         return undo(editor, setup, target);
     const SeqVocabulary vocabulary = vocabulary_of(setup, target);
-    const SeqEditContext context{setup, target, prompts, vocabulary, PrintSeqData(setup.seq, vocabulary), editor.cursor};
+    const SeqEditContext context{
+        setup, target, prompts, vocabulary, PrintSeqData(setup.seq, vocabulary), editor.cursor};
     if (command == SeqCommand::Edit || command == SeqCommand::Insert || command == SeqCommand::Delete)
         return change(editor, command, setup, context);
     return move_cursor(editor.cursor, command, context.text);

@@ -50,7 +50,6 @@ struct SeqEditor {
 enum class SeqCommand {
     PreviousField,
     NextField,
-    NextFieldOrLine,
     PreviousLine,
     NextLine,
     Home,

@@ -54,13 +54,15 @@ struct StatePrinter {
             return vocabulary.pci_sampling ? "TRANSFER" : "STATE";
         if (vocabulary.pci_sampling)
             return seq.sampling & kSamplingDetails ? "TRANSFER DETAILS" : "CLOCK";
-        return (seq.speed < vocabulary.speed_names.size() ? vocabulary.speed_names[seq.speed] : "") + " TIMING";
+        return (seq.speed < vocabulary.speed_names.size() ? vocabulary.speed_names[seq.speed] : "") +
+               " TIMING";
     }
 
     void print_sampling()
     {
         if (!(state().flags & kStateNoSampling))
-            add_field(add_line(LineKind::Sampling, "Sampling in "), FieldKind::Sampling, sampling_name(), " mode");
+            add_field(add_line(LineKind::Sampling, "Sampling in "), FieldKind::Sampling, sampling_name(),
+                      " mode");
     }
 
     void print_store()
@@ -201,13 +203,13 @@ std::string program_source(const ProgramText& text)
     return source;
 }
 
-std::string get_sequencer_string(const ProgramText& text, int marked_state)
+std::string get_sequencer_string(const ProgramText& text, std::optional<int> marked_slot)
 {
     std::string shown;
     for (const ProgramLine& line : text) {
         if (line.kind == LineKind::Close)
             continue;
-        shown += label(line, line.state_number == marked_state);
+        shown += label(line, line.slot == marked_slot);
         append_line(shown, line);
     }
     shown += kLastShownLine;

@@ -4,6 +4,7 @@
 
 #include "setup/sequencer/language.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ std::string program_source(const ProgramText& text);
 inline constexpr std::size_t kLabelWidth = 7;
 
 /// The lines as the user sees them: labelled, without the "}" lines, and with a blank line at the end to
-/// insert at. The lines of state `marked_state` start with ">".
-std::string get_sequencer_string(const ProgramText& text, int marked_state = 0);
+/// insert at. The lines of the state in `marked_slot` start with ">".
+std::string get_sequencer_string(const ProgramText& text, std::optional<int> marked_slot = {});
 
 } // namespace tracova
