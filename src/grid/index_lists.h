@@ -3,6 +3,7 @@
 // Editing the lists that say which columns or rows a grid window shows. A column is addressed by its
 // side and its position there, counted from 1; position 1 of the left side is the leading column.
 
+#include "records/clip_entry.h"
 #include "records/index_list.h"
 #include "records/messages.h"
 #include "records/model_record.h"
@@ -12,9 +13,6 @@
 #include <span>
 
 namespace tracova {
-
-/// A half of a grid window. The rows of a waveform are its right side.
-enum class Side { Left, Right };
 
 /// True for the codes that stand for a column or row, false for the markers around them.
 constexpr bool is_column_code(IndexCode code)

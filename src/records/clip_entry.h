@@ -10,13 +10,14 @@
 
 namespace tracova {
 
-enum class Pane : std::int16_t { Left = 0, Right = 1 };
+/// A half of a grid window. The rows of a waveform are its right side.
+enum class Side { Left, Right };
 
 /// A column or row.
 struct ClipEntry {
     IndexCode code = kCodeEnd;
-    Pane pane = Pane::Left;
-    int position = 1; ///< Its place in its pane.
+    Side side = Side::Left;
+    int position = 1; ///< Its place on its side.
     std::uint16_t attribute = 0;
 
     bool operator==(const ClipEntry&) const = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/toolkit/geometry.h"
 #include "records/display_options.h"
 #include "records/time_value.h"
 
@@ -34,19 +35,11 @@ struct GridPosition {
     bool operator==(const GridPosition&) const = default;
 };
 
-/// The first and last columns and rows of a pane that are at least partly in view.
-struct VisibleCells {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 /// The left or the right half of a grid: a header pane above a body pane.
 struct GridSide {
-    int columns = 0;      ///< The spare last column included.
-    VisibleCells visible; ///< Of the body.
-    int bar = 0;          ///< Item number of the horizontal scroll bar, 0 while there is none.
+    int columns = 0; ///< The spare last column included.
+    Rect visible;    ///< The body's columns and rows that are at least partly in view.
+    int bar = 0;     ///< Item number of the horizontal scroll bar, 0 while there is none.
 };
 
 /// How search and extract colour a row of a state list.
@@ -91,13 +84,6 @@ struct ReadoutItem {
     std::string text;
 };
 
-/// What a grid window remembers from one input event to the next.
-struct GridInput {
-    bool just_activated = false;      ///< The press that brings a window forward moves nothing.
-    int scroll_calls = 0;             ///< Scroll-bar steps since the last idle event.
-    std::optional<bool> insert_state; ///< The Insert toggle as last seen.
-};
-
 /// Cursor, selection and geometry of a state list, waveform, setup or search pattern window.
 struct GridState {
     GridPosition cursor; ///< In a state list the column cursor, which stands in a header.
@@ -109,7 +95,6 @@ struct GridState {
     GridSide right;       ///< In a waveform only the bar is used; it scrolls the samples.
     int row_bound = 0;    ///< The number of body rows, the spare one included, plus one.
     int vertical_bar = 0; ///< Item number of the vertical scroll bar, 0 while there is none.
-    GridInput input;
 
     // State list.
     int cursor_offset = 0;              ///< The row cursor, counted from the top visible row.
