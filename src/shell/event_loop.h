@@ -2,6 +2,8 @@
 
 // The small pumps of modal waits, and what they need to know about the exit.
 
+#include "platform/system/comm_pump.h"
+
 namespace tracova {
 
 /// One pass of the toolkit's pump, user input included. Sleeps for up to a tick when nothing is pending.
@@ -9,9 +11,6 @@ void wndx_event_loop();
 
 /// The same for long computations: dispatches all that is pending and never sleeps.
 void wndx_event_poll();
-
-/// Waits for some ticks while the link is served and the user is not.
-void EventDelay(int ticks);
 
 /// Whether the exit is closing the windows, so that they can skip what no longer matters.
 bool check_tracova_exit();

@@ -2,10 +2,36 @@
 
 // The link's own pump: it delivers serial and timer messages, and never user input or painting.
 
+#include "platform/system/clock.h"
+
+#include <functional>
+
 namespace tracova {
+
+class SerialPort;
+
+/// What the pump serves.
+struct CommSource {
+    SerialPort* port = nullptr;
+    void (*on_received)() = nullptr; ///< Called when new bytes wait in the port.
+    void (*on_timer)() = nullptr;    ///< Called every `interval`; missed calls are not made up for.
+    Milliseconds interval{};
+};
+
+/// Starts serving a port, which must stay open until an empty source has replaced it.
+void set_comm_source(const CommSource& source);
 
 /// Dispatches one serial notification, else one due timer message. Tells whether there was one.
 /// Never waits, and may be re-entered from its own handlers. The toolkit's event loop calls it on every pass.
 bool comm_event_loop();
+
+/// Like `comm_event_loop`, but sleeps for up to `patience` until there is a message.
+void comm_event_wait(Milliseconds patience);
+
+/// Serves the link until `done` holds, for at most `limit`. Tells whether it holds.
+bool serve_link_until(const std::function<bool()>& done, Milliseconds limit);
+
+/// Serves the link for a number of ticks.
+void EventDelay(int ticks);
 
 } // namespace tracova

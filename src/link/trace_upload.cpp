@@ -1,0 +1,106 @@
+#include "link/trace_upload.h"
+
+#include "link/replies.h"
+#include "link/requests.h"
+#include "link/setup_transfer.h"
+#include "link/targets.h"
+#include "link/upload_codec.h"
+#include "records/window_hub.h"
+
+namespace tracova {
+
+bool InSearchExtract = false;
+
+namespace {
+
+constexpr std::uint16_t kStandardTick = 20'000; // Picoseconds.
+
+bool samples_clock(const SetupRecord& setup)
+{
+    return (setup.seq.sampling & (kSamplingTiming | kSamplingDetails)) == kSamplingTiming;
+}
+
+/// Column lists do not travel, so a fetched setup borrows those of the target's current setup.
+void borrow_columns(SetupRecord& setup, const ModelRecord& model)
+{
+    const WindowHub* window = model_info(model.id).current_setup;
+    if (!window || !window->trace->setup)
+        return;
+    const SetupRecord& current = *window->trace->setup;
+    setup.columns = current.columns;
+    if ((model.modelflag & kModelTwoListSets) == 0)
+        return;
+    setup.columns_other = current.columns_other;
+    if (samples_clock(setup) != samples_clock(current))
+        std::swap(setup.columns, setup.columns_other);
+}
+
+bool fetch_trace_setup(WindowHub& window)
+{
+    if (get_setup(window, kTraceSetupSlot) != Msg::None)
+        return false;
+    const ModelRecord& model = *window.trace->model;
+    SetupRecord& setup = *window.trace->setup;
+    borrow_columns(setup, model);
+    if (setup.columns.empty()) {
+        window.trace->setup.reset();
+        return false;
+    }
+    if (const std::size_t rate = setup.seq.speed + 1u; rate < model.rates.size())
+        setup.sample_period = model.rates[rate].period;
+    return true;
+}
+
+Result<PacketPtr> await_first_packet(bool searching)
+{
+    // A search takes as long as it takes.
+    const auto patience = searching ? std::nullopt : std::optional(kReplyPatience);
+    if (InSearchExtract)
+        return wait_for_answer2(TracerCommand::TraceData, InSearchExtract, patience);
+    return searching ? wait_for_answer(TracerCommand::TraceData)
+                     : wait_for_prompt_answer(TracerCommand::TraceData);
+}
+
+void finish_times(const TraceInfo& trace, SampleBuffer& buffer, bool extracted)
+{
+    const ModelRecord& model = *trace.model;
+    if (!model.reltime.empty() && !extracted)
+        return add_abs_times(trace, buffer);
+    const std::uint16_t tick =
+        is_pci_model(model.id) ? usable_clock_period(*trace.setup, model.id) : kStandardTick;
+    set_time_tag_base(tick, false, tick);
+}
+
+} // namespace
+
+Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, bool search_extract)
+{
+    if (!tracer_reachable())
+        return Msg::TracerOffLine;
+    // Started from the user interface inside another upload, the two streams could not be told apart.
+    if (awaiting_answer())
+        return Msg::Cancelled;
+    TraceInfo& trace = *window.trace;
+    if (const Msg error = switch_target(trace.model->id); error != Msg::None)
+        return error;
+    if (!trace.setup && !fetch_trace_setup(window))
+        return Msg::NoMemory;
+    trace.setup->loaded_with_trace = true;
+
+    SearchState* search = search_extract ? window.search.get() : nullptr;
+    const Bytes request = encode_upload_request(trace, buffer, search, window.kind == WindowKind::Waveform);
+    if (const Msg error = send_request(TracerCommand::AskTraceData, TracerCommand::TraceData, request);
+        error != Msg::None)
+        return error;
+    auto first = await_first_packet(search != nullptr);
+    if (!first)
+        return first.error();
+    const Msg result =
+        receive_stream(TracerCommand::TraceData, std::move((*first)->data),
+                       [&](StreamReader& in) { return decode_upload(in, trace, buffer, search); });
+    if (result == Msg::None)
+        finish_times(trace, buffer, search && search->extract_on);
+    return result;
+}
+
+} // namespace tracova

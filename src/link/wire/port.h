@@ -1,0 +1,31 @@
+#pragma once
+
+// The serial port of the link.
+
+#include "platform/system/serial_port.h"
+#include "records/bytes.h"
+
+namespace tracova {
+
+enum class PortResult { Open, InUse, Unavailable };
+
+/// Opens a port, serves it from the link's pump and starts the watchdog.
+PortResult init_hw(int number, int baud);
+
+/// Closes the port and stops the watchdog.
+void deinit_hw();
+
+/// The open port, or null.
+SerialPort* link_port();
+
+/// The number of the open port, or 0.
+int port_in_use();
+
+/// Drops the bytes that wait in either direction.
+void reset_hw();
+
+/// Write to the port, if it is open.
+void put_byte(std::uint8_t byte);
+void put_packet(ByteView bytes);
+
+} // namespace tracova

@@ -1,0 +1,282 @@
+#include "link/wire/protocol.h"
+
+#include "link/wire/comm_status.h"
+#include "link/wire/crc.h"
+#include "link/wire/port.h"
+#include "link/wire/queues.h"
+#include "link/wire/watchdog.h"
+
+#include <utility>
+
+namespace tracova {
+namespace {
+
+constexpr int kMaxErrors = 40;
+constexpr std::size_t kTrailerSize = 3; // The end byte and the CRC.
+constexpr Milliseconds kNakPause = 3 * kTick;
+
+/// What the protocol waits for.
+enum class State {
+    Header,
+    HeaderEcho,
+    Length,
+    LengthEcho,
+    Data,
+    FinalEcho,
+    HeaderAnswer,
+    LengthAnswer,
+    DataAnswer,
+};
+
+/// A packet as it goes on the wire; one without data consists of its header.
+struct Frame {
+    Bytes header;
+    Bytes data;
+};
+
+struct Protocol {
+    State state = State::Header;
+    bool line_taken = false; // By either side; no transmission starts meanwhile.
+    int errors = 0;          // In a row.
+    PacketPtr incoming;
+    std::size_t incoming_length = 0;
+    Frame outgoing;
+    int unexpected = 0; // Bytes that were no answer to our header.
+    bool collision = false;
+};
+
+Protocol protocol;
+
+std::uint8_t complement(std::uint8_t byte)
+{
+    return static_cast<std::uint8_t>(~byte);
+}
+
+Frame frame_of(const Packet& packet)
+{
+    if (packet.type == TracerCommand::TerminalText && packet.data.size() == 1)
+        return {{packet.data[0], complement(packet.data[0])}, {}};
+    const auto type = static_cast<std::uint8_t>(packet.type);
+    ByteWriter data;
+    if (carries_data(packet.type)) {
+        data.append(packet.data);
+        data.u8(kEndOfData);
+        data.be(crc16(data.bytes));
+    }
+    return {{type, type}, data.bytes};
+}
+
+std::size_t bytes_awaited()
+{
+    if (protocol.state == State::Data)
+        return protocol.incoming_length;
+    return protocol.state == State::Header || protocol.state == State::Length ? 2 : 1;
+}
+
+void count_error()
+{
+    if (++protocol.errors > kMaxErrors)
+        set_comm_status(kTooManyErrors);
+}
+
+/// Acknowledges a phase, or echoes the acknowledgement of one.
+void acknowledge(State next)
+{
+    protocol.errors = 0;
+    protocol.state = next;
+    put_byte(kAck);
+}
+
+void reject()
+{
+    put_byte(kNak);
+    count_error();
+}
+
+/// Asks the tracer to repeat a good phase later when buffers are short.
+bool answered_busy()
+{
+    if (!comm_status(kLowOnBuffers))
+        return false;
+    protocol.errors = 0;
+    put_byte(kBusy);
+    return true;
+}
+
+void deliver(ByteView data)
+{
+    acknowledge(State::FinalEcho);
+    protocol.incoming->data.assign(data.begin(), data.end());
+    receive_ok(std::exchange(protocol.incoming, create_buf(TracerCommand::None)));
+}
+
+void end_reception()
+{
+    protocol.state = State::Header;
+    protocol.line_taken = false;
+    stimul_transmit();
+}
+
+void take_header(ByteView pair)
+{
+    const bool short_form = pair[1] == complement(pair[0]);
+    if (!short_form && pair[0] != pair[1])
+        return reject();
+    const auto type = short_form ? TracerCommand::TerminalText : TracerCommand{pair[0]};
+    if (type == TracerCommand::Ignored)
+        return end_reception();
+    protocol.line_taken = true;
+    if (answered_busy())
+        return;
+    protocol.incoming->type = type;
+    if (short_form)
+        deliver(pair.first(1));
+    else if (!carries_data(type))
+        deliver({});
+    else
+        acknowledge(State::HeaderEcho);
+}
+
+void take_length(ByteView pair)
+{
+    if (pair[0] != pair[1] || pair[0] < kTrailerSize)
+        return reject();
+    protocol.incoming_length = pair[0];
+    acknowledge(State::LengthEcho);
+}
+
+void take_data(ByteView bytes)
+{
+    if (crc16(bytes) != 0)
+        reject();
+    else if (!answered_busy())
+        deliver(bytes.first(bytes.size() - kTrailerSize));
+}
+
+void take_echo(std::uint8_t byte)
+{
+    if (byte != kAck)
+        return;
+    if (protocol.state == State::FinalEcho)
+        end_reception();
+    else
+        protocol.state = protocol.state == State::HeaderEcho ? State::Length : State::Data;
+}
+
+void send_length()
+{
+    const auto length = static_cast<std::uint8_t>(protocol.outgoing.data.size());
+    put_packet(Bytes{length, length});
+}
+
+void end_transmission()
+{
+    acknowledge(State::Header);
+    // After a collision the line is left to the packet that the tracer had begun.
+    protocol.line_taken = std::exchange(protocol.collision, false) && protocol.outgoing.data.empty();
+    transmit_ok();
+}
+
+void take_header_answer(std::uint8_t answer)
+{
+    if (answer != kAck && answer != kNak && answer != kBusy) {
+        if (++protocol.unexpected < 2)
+            return;
+        protocol.collision = true;
+        return put_packet(protocol.outgoing.header);
+    }
+    protocol.unexpected = 0;
+    if (answer == kNak)
+        count_error();
+    if (answer != kAck) {
+        put_packet(protocol.outgoing.header);
+    } else if (protocol.outgoing.data.empty()) {
+        end_transmission();
+    } else {
+        acknowledge(State::LengthAnswer);
+        send_length();
+    }
+}
+
+void take_length_answer(std::uint8_t answer)
+{
+    if (answer == kAck) {
+        acknowledge(State::DataAnswer);
+        put_packet(protocol.outgoing.data);
+    } else {
+        count_error();
+        send_length();
+    }
+}
+
+void take_data_answer(std::uint8_t answer)
+{
+    if (answer == kAck)
+        return end_transmission();
+    if (answer == kNak) {
+        // A tracer that has lost count rejects the rest of the phase as well: let that pass.
+        count_error();
+        clock_sleep(kNakPause);
+        link_port()->flush_input();
+    }
+    put_packet(protocol.outgoing.data);
+}
+
+void step(ByteView bytes)
+{
+    switch (protocol.state) {
+    case State::Header: return take_header(bytes);
+    case State::Length: return take_length(bytes);
+    case State::Data: return take_data(bytes);
+    case State::HeaderEcho:
+    case State::LengthEcho:
+    case State::FinalEcho: return take_echo(bytes[0]);
+    case State::HeaderAnswer: return take_header_answer(bytes[0]);
+    case State::LengthAnswer: return take_length_answer(bytes[0]);
+    case State::DataAnswer: return take_data_answer(bytes[0]);
+    }
+}
+
+} // namespace
+
+void init_receive()
+{
+    protocol = {.incoming = create_buf(TracerCommand::None)};
+}
+
+void reset_receive()
+{
+    protocol = {.incoming = std::move(protocol.incoming)};
+    reset_hw();
+}
+
+void transmit(const Packet& packet)
+{
+    if (!protocol_idle())
+        return;
+    protocol.line_taken = true;
+    protocol.state = State::HeaderAnswer;
+    protocol.outgoing = frame_of(packet);
+    put_packet(protocol.outgoing.header);
+}
+
+bool protocol_idle()
+{
+    return protocol.state == State::Header && !protocol.line_taken;
+}
+
+void receive_interrupt()
+{
+    SerialPort& port = *link_port();
+    protocol.line_taken = true;
+    while (link_usable() && port.waiting() >= bytes_awaited()) {
+        note_link_activity();
+        Bytes bytes(bytes_awaited());
+        std::ranges::generate(bytes, [&] { return port.read(); });
+        step(bytes);
+    }
+    // Half a header means that the tracer has begun a packet.
+    protocol.line_taken = protocol.line_taken || port.waiting() > 0;
+}
+
+} // namespace tracova
