@@ -2,6 +2,8 @@
 #include "simulator/exerciser/pci_interpreter.h"
 #include "simulator/tracer.h"
 
+#include <utility>
+
 namespace tracova::sim {
 namespace {
 

@@ -2,6 +2,7 @@
 #include "simulator/exerciser/pci_commands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 

@@ -2,6 +2,8 @@
 #include "simulator/exerciser/vme_machine.h"
 #include "simulator/tracer.h"
 
+#include <utility>
+
 namespace tracova::sim {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "simulator/exerciser/vme_machine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tracova::sim {
 namespace {
