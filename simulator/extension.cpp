@@ -1,12 +1,17 @@
 #include "simulator/extension.h"
 
 #include "simulator/boards.h"
+#include "simulator/exerciser/exercisers.h"
 
 namespace tracova::sim {
 
-std::vector<std::unique_ptr<Extension>> make_extensions([[maybe_unused]] const Board& board)
+std::vector<std::unique_ptr<Extension>> make_extensions(const Board& board)
 {
     std::vector<std::unique_ptr<Extension>> extensions;
+    if (board.option_flags & option::kPciExerciser)
+        extensions.push_back(make_pci_exerciser());
+    if (board.option_flags & (option::kVmeExerciser | option::kVmeMemoryExerciser | option::kVmeStimuli))
+        extensions.push_back(make_vme_exerciser(board));
     return extensions;
 }
 
