@@ -46,15 +46,18 @@ SeqState load_state(ByteReader& in)
             .last_branch = in.u8()};
 }
 
-void load_settings(ByteReader& in, SeqData& seq, std::span<const EventRecord> events)
+bool load_settings(ByteReader& in, SeqData& seq, std::span<const EventRecord> events)
 {
     for (EventId& slot : seq.slots) {
         const std::size_t position = in.u8();
-        slot = position >= 1 && position <= events.size() ? events[position - 1].id : 0;
+        if (position > events.size())
+            return false;
+        slot = position == 0 ? kNoEvent : events[position - 1].id;
     }
     seq.speed = in.u8() & kSpeedMask;
     seq.trigger_pos = static_cast<TriggerPosition>(in.u8());
     seq.sampling = in.u8();
+    return true;
 }
 
 bool load_tables(ByteReader& in, SeqData& seq)
@@ -130,8 +133,7 @@ bool load_program_block(ByteReader& in, SeqData& seq, std::span<const EventRecor
         loaded.mode = in.le<std::int16_t>() == 0 ? SeqMode::SingleEvent : SeqMode::Program;
         in.read_le(loaded.last_line);
     }
-    load_settings(in, loaded, events);
-    if (!load_tables(in, loaded) || !is_sound(loaded))
+    if (!load_settings(in, loaded, events) || !load_tables(in, loaded) || !is_sound(loaded))
         return false;
     seq = loaded;
     return true;

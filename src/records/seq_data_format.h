@@ -16,8 +16,8 @@ namespace tracova {
 /// Mode and last line open a block from version 1.5 on; older files keep them elsewhere.
 enum class ProgramHead { InBlock, AlreadyRead };
 
-/// Reads a program over `seq`, whose slots then refer to `events`; a position beyond the list gives an
-/// empty slot. False, with `seq` unchanged, when the bytes run out or the program is not `is_sound`.
+/// Reads a program over `seq`, whose slots then refer to `events`. False, with `seq` unchanged, when
+/// the bytes run out, a position lies beyond the list or the program is not `is_sound`.
 [[nodiscard]] bool load_program_block(ByteReader& in, SeqData& seq, std::span<const EventRecord> events,
                                       ProgramHead head = ProgramHead::InBlock);
 

@@ -1,5 +1,7 @@
 #include "platform/system/files.h"
 
+#include "platform/system/text.h"
+
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +65,43 @@ std::optional<std::string> get_filename(std::string_view path)
     return std::string(path.substr(slash + 1));
 }
 
+std::string file_extension(const std::string& path)
+{
+    return fs::path(path).extension();
+}
+
+std::string with_extension(const std::string& path, std::string_view extension)
+{
+    return fs::path(path).replace_extension(extension);
+}
+
+std::string full_path(const std::string& path)
+{
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? path : full.string();
+}
+
+bool is_same_file(const std::string& a, const std::string& b)
+{
+    std::error_code ignored;
+    return fs::equivalent(a, b, ignored);
+}
+
+std::string find_file_ignoring_case(const std::string& path)
+{
+    if (file_exists(path))
+        return path;
+    const fs::path wanted(path);
+    std::error_code error;
+    fs::directory_iterator entry(wanted.has_parent_path() ? wanted.parent_path() : ".", error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        if (equal_ignoring_case(entry->path().filename().native(), wanted.filename().native()))
+            return entry->path();
+    }
+    return path;
+}
+
 bool file_exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -111,12 +150,12 @@ std::optional<std::string> read_file(const std::string& path, std::size_t max_si
     return contents;
 }
 
-FileReplacement::FileReplacement(const std::string& path)
+FileReplacement::FileReplacement(const std::string& path, std::string backup) : backup_(std::move(backup))
 {
     // A link keeps pointing at the replaced file.
     std::error_code error;
     path_ = fs::weakly_canonical(path, error);
-    if (error || !may_replace(path_))
+    if (error || (backup_.empty() && !may_replace(path_)))
         return;
     std::string name = fs::path(path_).replace_filename(".tracova-XXXXXX");
     const int descriptor = mkstemp(name.data());
@@ -148,8 +187,15 @@ bool FileReplacement::write(std::span<const std::uint8_t> bytes)
 bool FileReplacement::commit()
 {
     const bool written = ok() && std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0;
-    if (!written || std::fclose(file_.release()) != 0 || !rename_file(temporary_, path_))
+    if (!written || std::fclose(file_.release()) != 0)
         return false;
+    if (!backup_.empty() && !rename_file(path_, backup_))
+        return false;
+    if (!rename_file(temporary_, path_)) {
+        if (!backup_.empty())
+            rename_file(backup_, path_);
+        return false;
+    }
     temporary_.clear();
     return true;
 }

@@ -22,6 +22,21 @@ std::string settings_directory();
 /// The part of a path after its last '/'; nothing for a bare name.
 std::optional<std::string> get_filename(std::string_view path);
 
+/// The extension of a path's file name, from its last dot; empty when it has none.
+std::string file_extension(const std::string& path);
+
+/// The path with another extension, which is given with its dot.
+std::string with_extension(const std::string& path, std::string_view extension);
+
+/// The absolute form of a path, without links and dots, by which two names of a file compare equal.
+std::string full_path(const std::string& path);
+
+/// Whether both paths lead to one existing file.
+bool is_same_file(const std::string& a, const std::string& b);
+
+/// The path itself if it exists, else that of a file beside it whose name differs only in case, if any.
+std::string find_file_ignoring_case(const std::string& path);
+
 bool file_exists(const std::string& path);
 bool remove_file(const std::string& path);
 bool rename_file(const std::string& from, const std::string& to);
@@ -44,7 +59,8 @@ std::optional<std::string> read_file(const std::string& path, std::size_t max_si
 /// survive every failure. Without a commit nothing is left behind.
 class FileReplacement {
 public:
-    explicit FileReplacement(const std::string& path);
+    /// With a `backup` path the old file is moved there, and may then be write-protected.
+    explicit FileReplacement(const std::string& path, std::string backup = {});
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -60,6 +76,7 @@ public:
 
 private:
     std::string path_;
+    std::string backup_;
     std::string temporary_;
     File file_;
     bool failed_ = false;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "records/messages.h"
+#include "records/sample_buffer.h"
+#include "records/window_hub.h"
+
+namespace tracova {
+
+/// Fills the buffer from the window's source, a trace file or the analyzer, and brings the window's
+/// `TraceInfo`, setup, display options and index lists up to date. A file of the older format is converted
+/// first. With `search_extract` the window's `SearchState` chooses the samples.
+Msg load_trace(WindowHub& hub, SampleBuffer& buffer, bool search_extract);
+
+} // namespace tracova
