@@ -19,6 +19,16 @@ constexpr std::uint16_t kWindowAtTraceEnd = 0x02;
 constexpr std::int64_t kNoSearchMatch = -1;
 
 /// The search and extract patterns of a trace window, with the switches and results of its loads.
+///
+/// Trace files and the analyzer serve a load of n samples from sample f by the same rules:
+/// - A sample matches when it equals a pattern's value in every bit that the pattern cares about. In a
+///   waveform it is the other way round: the first sample that differs is the hit.
+/// - With `search_on` and `running`, the trace is scanned from `position` in `direction`. The hit is loaded
+///   at row n / 2 where there is room, but the window never moves from f against the direction.
+/// - Without `running`, or without a hit, the samples from f on are loaded, so paging skips nothing.
+/// - With `extract_on`, only the matches of the extract pattern from f on are loaded. A running search looks
+///   among those and keeps at most n / 2 of them before its hit.
+/// - With `search_on`, the "search" bit of every loaded sample of a list tells whether it matches.
 struct SearchState {
     /// In a waveform window the negate plane marks the bits whose edges are tracked.
     EventRecord search_pattern;
