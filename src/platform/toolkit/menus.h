@@ -30,6 +30,9 @@ struct MenuItem {
     bool operator==(const MenuItem&) const = default;
 };
 
+/// A menu text without its mnemonic marker and the blanks around it.
+std::string plain_menu_text(std::string_view text);
+
 int MENU_ItemCount(MenuId menu);
 
 /// A copy; one without text when there is no such item.

@@ -1,0 +1,50 @@
+#include "platform/system/qt_text.h"
+#include "platform/toolkit/qt/toolkit.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+
+namespace tracova {
+namespace {
+
+/// Qt reads the patterns from the parentheses at the end, so any that the description has are replaced.
+QString name_filter(const FileDialog::Filter& filter)
+{
+    const QString description = to_qt(filter.description).section('(', 0, 0).trimmed();
+    return QString("%1 (%2)").arg(description, to_qt(filter.patterns).replace(';', ' ').replace("*.*", "*"));
+}
+
+} // namespace
+
+bool WX_ChooseFile(FileDialog& request)
+{
+    QStringList filters;
+    for (const FileDialog::Filter& filter : request.filters)
+        filters << name_filter(filter);
+
+    WX_SetCursor(Cursor::Normal);
+    present_windows();
+    const Window* above = WND_FrontDialog();
+    QFileDialog dialog(above ? static_cast<QWidget*>(above->surface) : toolkit().desktop,
+                       to_qt(request.title));
+    // Qt's own dialog ignores case in patterns and leaves the event loop, and so the link, to us.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setModal(true);
+    dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(request.filter));
+    dialog.setDefaultSuffix(to_qt(request.default_extension));
+    dialog.selectFile(QFile::decodeName(request.path.c_str()));
+    dialog.show();
+    run_while_visible(dialog);
+    dialog.parentWidget()->activateWindow();
+
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    request.path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    request.filter = std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())), 0);
+    return true;
+}
+
+} // namespace tracova

@@ -1,0 +1,400 @@
+// Takes Qt's key and mouse input away from the widgets and queues it, and gives it back on request.
+
+#include "platform/system/qt_text.h"
+#include "platform/system/text.h"
+#include "platform/toolkit/qt/toolkit.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <map>
+
+namespace tracova {
+namespace {
+
+struct NamedKey {
+    Qt::Key qt;
+    Key key;
+    char character = 0;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {Qt::Key_Backspace, Key::Backspace, '\b'},
+    {Qt::Key_Tab, Key::Tab, '\t'},
+    {Qt::Key_Backtab, Key::Tab, '\t'},
+    {Qt::Key_Return, Key::Return, '\r'},
+    {Qt::Key_Enter, Key::Return, '\r'},
+    {Qt::Key_Escape, Key::Escape, '\x1B'},
+    {Qt::Key_Space, Key::Space, ' '},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Insert, Key::Insert},
+    {Qt::Key_Delete, Key::Delete},
+};
+
+constexpr int kFunctionKeyOffset = Qt::Key_F1 - static_cast<int>(Key::F1);
+
+/// A notch of the wheel is 120 and scrolls three lines.
+constexpr int kWheelPerLine = 40;
+
+bool is_letter_or_digit(int code)
+{
+    return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
+
+int qt_key(const Event& event)
+{
+    if (const auto* named = std::ranges::find(kNamedKeys, event.key, &NamedKey::key);
+        named != std::end(kNamedKeys))
+        return named->qt;
+    if (event.key >= Key::F1)
+        return static_cast<int>(event.key) + kFunctionKeyOffset;
+    return static_cast<unsigned char>(to_upper(event.character));
+}
+
+void take_modifiers(Event& event, const QInputEvent& input)
+{
+    event.shift = input.modifiers().testFlag(Qt::ShiftModifier);
+    event.ctrl = input.modifiers().testFlag(Qt::ControlModifier);
+    event.alt = input.modifiers().testFlag(Qt::AltModifier);
+}
+
+/// A null event for a key that means nothing by itself.
+Event translate_key(const QKeyEvent& input)
+{
+    const int code = input.key();
+    const bool shift = input.modifiers().testFlag(Qt::ShiftModifier);
+    if (const auto* named = std::ranges::find(kNamedKeys, code, &NamedKey::qt); named != std::end(kNamedKeys))
+        return key_event(named->key);
+    if (code >= Qt::Key_F1 && code <= Qt::Key_F12)
+        return key_event(static_cast<Key>(code - kFunctionKeyOffset));
+    if (input.text().size() == 1 && input.text()[0].isPrint())
+        return character_event(from_qt(input.text())[0]);
+    if (is_letter_or_digit(code))
+        return character_event(shift ? static_cast<char>(code) : to_lower(static_cast<char>(code)));
+    return {};
+}
+
+MouseButton translate_button(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::None;
+    }
+}
+
+/// Whether a top-level widget is the desktop or one of the toolkit's dialogs, and not a window of Qt's own.
+bool is_ours(const QWidget* top_level)
+{
+    return top_level == toolkit().desktop || dynamic_cast<const Surface*>(top_level);
+}
+
+void refuse_click()
+{
+    WX_Beep();
+    if (const Window* dialog = WND_FrontDialog()) {
+        dialog->surface->raise();
+        dialog->surface->activateWindow();
+    }
+}
+
+/// Whether a widget is part of a pick list or a text view.
+bool scrolls_itself(const QWidget* widget)
+{
+    for (; !dynamic_cast<const Surface*>(widget); widget = widget->parentWidget()) {
+        if (dynamic_cast<const QAbstractScrollArea*>(widget))
+            return true;
+    }
+    return false;
+}
+
+/// The visible scroll bar that lies nearest to a point.
+const Item* nearest_bar(const Window& window, ItemKind kind, QPoint where)
+{
+    const Item* nearest = nullptr;
+    const auto distance = [&](const Item* bar) {
+        return (to_qt(DLG_GetRect(window, bar->number)).center() - where).manhattanLength();
+    };
+    for (const auto& item : window.items) {
+        const bool usable = item->kind == kind && item->widget->isVisible() && item->widget->isEnabled();
+        if (usable && (!nearest || distance(item.get()) < distance(nearest)))
+            nearest = item.get();
+    }
+    return nearest;
+}
+
+class InputFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!event->isInputEvent() || toolkit().own_doing > 0 || QApplication::activePopupWidget())
+            return false;
+        if (receiver->isWindowType())
+            return shut_out(*static_cast<QWindow*>(receiver), *event);
+        if (!receiver->isWidgetType() || !is_ours(static_cast<QWidget*>(receiver)->window()))
+            return false;
+
+        auto& widget = *static_cast<QWidget*>(receiver);
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Mnemonics of dialogs are the standard filter's business; only the menu bar uses Qt's shortcuts.
+            event->setAccepted(input_blocked(nullptr));
+            return event->isAccepted();
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return queue_key(widget, *static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: return queue_mouse(widget, *static_cast<QMouseEvent*>(event));
+        case QEvent::Wheel: return step_scroll_bar(widget, *static_cast<QWheelEvent*>(event));
+        default: return false;
+        }
+    }
+
+private:
+    /// Stops a press at the window's edge, before Qt moves the focus for it.
+    static bool shut_out(const QWindow& handle, const QEvent& event)
+    {
+        const QEvent::Type type = event.type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Wheel)
+            return false;
+        const QWidget* top_level = QWidget::find(handle.winId());
+        if (!top_level || !is_ours(top_level) || !input_blocked(window_of_widget(top_level)))
+            return false;
+        if (type == QEvent::MouseButtonPress)
+            refuse_click();
+        return true;
+    }
+
+    static bool queue_key(QWidget& widget, const QKeyEvent& input)
+    {
+        if (dynamic_cast<QMenuBar*>(&widget) && !input_blocked(nullptr))
+            return false;
+        Event event;
+        if (input.type() == QEvent::KeyPress)
+            event = translate_key(input);
+        else if (!input.isAutoRepeat())
+            event.kind = EventKind::KeyUp;
+        if (event.kind == EventKind::Null)
+            return true;
+
+        take_modifiers(event, input);
+        event.native = std::make_shared<NativeEvent>();
+        event.native->key_id =
+            input.nativeScanCode() ? input.nativeScanCode() : static_cast<quint32>(input.key());
+        toolkit().queue.push_back(std::move(event));
+        return true;
+    }
+
+    bool queue_mouse(QWidget& widget, const QMouseEvent& input)
+    {
+        Window* window = window_of_widget(&widget);
+        const bool moved = input.type() == QEvent::MouseMove;
+        const bool pressed = !moved && input.type() != QEvent::MouseButtonRelease;
+        if (!window || (moved && input.buttons() == Qt::NoButton))
+            return false;
+        if (pressed) {
+            double_click_ = input.type() == QEvent::MouseButtonDblClick;
+            activating_ = window->is_document() && window != toolkit().active;
+        }
+        if (dynamic_cast<QScrollBar*>(&widget) && widget.isEnabled()) {
+            if (pressed && activating_)
+                post_command([window] { WND_Select(*window); });
+            return false;
+        }
+
+        const QPoint where = widget.mapTo(window->surface, input.position().toPoint());
+        Event event{.kind = moved     ? EventKind::MouseDrag
+                            : pressed ? EventKind::MouseDown
+                                      : EventKind::MouseUp,
+                    .window = window,
+                    .where = {where.x(), where.y()},
+                    .button = translate_button(input.button()),
+                    .double_click = double_click_,
+                    .activating = activating_,
+                    .native = std::make_shared<NativeEvent>()};
+        take_modifiers(event, input);
+        event.native->target = &widget;
+        event.native->mouse.reset(input.clone());
+
+        auto& queue = toolkit().queue;
+        if (moved && !queue.empty() && queue.back().kind == EventKind::MouseDrag)
+            queue.pop_back();
+        queue.push_back(std::move(event));
+        return true;
+    }
+
+    bool step_scroll_bar(QWidget& widget, const QWheelEvent& input)
+    {
+        Window* window = window_of_widget(&widget);
+        if (!window || scrolls_itself(&widget))
+            return false;
+        const QPoint turn = input.angleDelta();
+        const bool across = std::abs(turn.x()) > std::abs(turn.y());
+        const bool sideways = across || input.modifiers().testFlag(Qt::ShiftModifier);
+        const Item* bar = nearest_bar(*window, sideways ? ItemKind::HorizontalBar : ItemKind::VerticalBar,
+                                      widget.mapTo(window->surface, input.position().toPoint()));
+        if (!bar || window != keyboard_window())
+            return true;
+        wheel_ += across ? turn.x() : turn.y();
+        for (int line = 0; line < std::abs(wheel_) / kWheelPerLine; ++line)
+            post_item_event(*window, bar->number, wheel_ > 0 ? ItemAction::LineUp : ItemAction::LineDown);
+        wheel_ %= kWheelPerLine;
+        return true;
+    }
+
+    bool double_click_ = false;
+    bool activating_ = false;
+    int wheel_ = 0;
+};
+
+/// The presses whose releases are still to come.
+std::map<quint32, Event> held_keys;
+bool button_down = false;
+/// The widget that was given the last press, and so must get its release.
+QPointer<QWidget> pressed_widget;
+
+void select_next_document()
+{
+    const auto may_switch = toolkit().desktop_procs.may_switch_window;
+    if (may_switch && !may_switch())
+        return;
+    // Taking the hindmost each time visits them all in turn.
+    const std::vector<Window*> windows = WND_List();
+    const auto last =
+        std::find_if(windows.rbegin(), windows.rend(), [](Window* window) { return window->visible; });
+    if (last != windows.rend())
+        WND_Select(**last);
+}
+
+void open_menu_bar()
+{
+    QMenuBar* bar = toolkit().desktop->menuBar();
+    bar->setActiveAction(bar->actions().value(0));
+}
+
+std::function<void()> desktop_command_for(const Event& event)
+{
+    if (event.key == Key::F6 && event.ctrl)
+        return select_next_document;
+    if (event.key == Key::F10 && !event.ctrl && !event.shift && !event.alt)
+        return open_menu_bar;
+    return menu_command_for(event);
+}
+
+bool route_key_down(Event& event)
+{
+    held_keys.erase(event.native->key_id);
+    if (auto command = input_blocked(nullptr) ? nullptr : desktop_command_for(event)) {
+        event.kind = EventKind::Task;
+        event.native->task = std::move(command);
+        return true;
+    }
+    event.window = keyboard_window();
+    held_keys[event.native->key_id] = event;
+    return event.window != nullptr;
+}
+
+bool route_key_up(Event& event)
+{
+    auto press = held_keys.extract(event.native->key_id);
+    if (!press || !press.mapped().window || press.mapped().window != keyboard_window())
+        return false;
+    event = std::move(press.mapped());
+    event.kind = EventKind::KeyUp;
+    return true;
+}
+
+void replay_mouse(QWidget* widget, const Event& event)
+{
+    const OwnDoing own;
+    if (widget)
+        QCoreApplication::sendEvent(widget, event.native->mouse.get());
+}
+
+bool route_mouse(Event& event)
+{
+    if (event.kind != EventKind::MouseDown)
+        replay_mouse(pressed_widget, event);
+    if (event.kind != EventKind::MouseDrag) {
+        button_down = event.kind == EventKind::MouseDown;
+        pressed_widget = nullptr;
+    }
+    event.item = DLG_FindItem(*event.window, event.where);
+    return event.window->open && !input_blocked(event.window);
+}
+
+} // namespace
+
+Event key_event(Key key, char character)
+{
+    const auto* named = std::ranges::find(kNamedKeys, key, &NamedKey::key);
+    if (character == 0 && named != std::end(kNamedKeys))
+        character = named->character;
+    return {.kind = EventKind::KeyDown, .key = key, .character = character};
+}
+
+Event character_event(char character)
+{
+    const char capital = to_upper(character);
+    if (is_letter_or_digit(capital))
+        return key_event(static_cast<Key>(capital), character);
+    const auto* named =
+        std::ranges::find(kNamedKeys, character == '\n' ? '\r' : character, &NamedKey::character);
+    return named != std::end(kNamedKeys) && character != 0 ? key_event(named->key)
+                                                           : key_event(Key::None, character);
+}
+
+void install_input_filter()
+{
+    qApp->installEventFilter(new InputFilter(qApp));
+}
+
+bool route_input(Event& event)
+{
+    if (event.kind == EventKind::KeyDown)
+        return route_key_down(event);
+    return event.kind == EventKind::KeyUp ? route_key_up(event) : route_mouse(event);
+}
+
+bool mouse_is_down()
+{
+    return button_down;
+}
+
+void replay_press(const Event& event)
+{
+    if (!event.native || !event.native->mouse)
+        return;
+    pressed_widget = event.native->target;
+    replay_mouse(pressed_widget, event);
+}
+
+void replay_key(QWidget* widget, const Event& event)
+{
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, event.shift);
+    modifiers.setFlag(Qt::ControlModifier, event.ctrl);
+    modifiers.setFlag(Qt::AltModifier, event.alt);
+    const bool types = event.character != 0 && !event.ctrl && !event.alt;
+    QKeyEvent input(QEvent::KeyPress, qt_key(event), modifiers,
+                    types ? to_qt({&event.character, 1}) : QString());
+    static_cast<QObject*>(widget)->event(&input);
+}
+
+} // namespace tracova

@@ -1,0 +1,502 @@
+#include "platform/system/qt_text.h"
+#include "platform/toolkit/qt/toolkit.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace tracova {
+namespace {
+
+bool is_normal(const QWidget& frame)
+{
+    return !frame.isMinimized() && !frame.isMaximized();
+}
+
+/// Qt lays a hidden window out only when it is shown, but its creator needs the sizes before that.
+void settle_layout(const Window& window)
+{
+    QLayout* layout = window.surface->layout();
+    if (window.is_document() && !window.visible) {
+        window.surface->setGeometry(window.subwindow->contentsRect());
+        if (layout)
+            layout->setGeometry(window.surface->rect());
+    } else if (window.is_document() && !window.subwindow->isMinimized()) {
+        window.subwindow->layout()->activate();
+    } else if (layout) {
+        layout->activate();
+    }
+}
+
+/// Keeps Qt's idea of the active document window in step with the window list.
+void show_front(Window* front)
+{
+    if (!front)
+        return;
+    const OwnDoing own;
+    toolkit().client->setActiveSubWindow(front->subwindow);
+    front->subwindow->raise();
+    show_focus(*front);
+}
+
+/// Puts the first visible document window at the head of the list and tells the windows of the change.
+void settle_front()
+{
+    auto& documents = toolkit().documents;
+    const auto first = std::ranges::find_if(documents, &Window::visible);
+    Window* front = first == documents.end() ? nullptr : *first;
+    if (front)
+        std::rotate(documents.begin(), first, first + 1);
+    show_front(front);
+
+    Window* old = std::exchange(toolkit().active, front);
+    if (old == front)
+        return;
+    if (old && old->open && old->procs.activate)
+        old->procs.activate(*old, false);
+    if (front && front == toolkit().active && front->procs.activate)
+        front->procs.activate(*front, true);
+}
+
+void show_in_state(Window& window, WindowState state)
+{
+    const OwnDoing own;
+    switch (state) {
+    case WindowState::Normal: window.frame()->showNormal(); break;
+    case WindowState::Iconic: window.frame()->showMinimized(); break;
+    case WindowState::Maximized: window.frame()->showMaximized(); break;
+    }
+}
+
+/// A field that the dialog opens on has its text selected, unless the program has selected part of it.
+void give_first_focus(Window& dialog)
+{
+    const Item* wanted = find_item(dialog, dialog.focus);
+    if (!wanted || !takes_focus(*wanted)) {
+        const auto first = std::ranges::find_if(dialog.items, [](auto& item) { return takes_focus(*item); });
+        dialog.focus = first == dialog.items.end() ? 0 : (*first)->number;
+    }
+    if (const TextRange selected = DLG_GetSelection(dialog, dialog.focus); selected.start == selected.end)
+        DLG_SetFocus(dialog, dialog.focus);
+    show_focus(dialog);
+}
+
+void make_visible(Window& window)
+{
+    if (std::exchange(window.visible, true))
+        return;
+    if (window.is_document()) {
+        // Qt takes the size to go back to from a window that has been shown normally.
+        show_in_state(window, WindowState::Normal);
+        if (window.state_when_shown != WindowState::Normal)
+            show_in_state(window, window.state_when_shown);
+    } else {
+        toolkit().dialogs.push_back(&window);
+        window.surface->show();
+        window.surface->activateWindow();
+        give_first_focus(window);
+    }
+    settle_layout(window);
+    lay_out_if_resized(window);
+}
+
+void make_invisible(Window& window)
+{
+    if (!window.visible)
+        return;
+    window.state_when_shown = WND_GetState(window);
+    window.visible = false;
+    const OwnDoing own;
+    window.frame()->hide();
+    if (std::erase(toolkit().dialogs, &window) > 0) {
+        const Window* below = WND_FrontDialog();
+        (below ? static_cast<QWidget*>(below->surface) : toolkit().desktop)->activateWindow();
+    }
+}
+
+class DocumentFrame : public QMdiSubWindow {
+public:
+    explicit DocumentFrame(Window& window) : window_(window) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        post_command([window = &window_] { WND_Dispose(*window); });
+    }
+
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMdiSubWindow::moveEvent(event);
+        remember_frame();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMdiSubWindow::resizeEvent(event);
+        remember_frame();
+    }
+
+private:
+    void remember_frame()
+    {
+        if (is_normal(*this))
+            window_.normal_frame = geometry();
+    }
+
+    Window& window_;
+};
+
+void frame_as_document(Window& window)
+{
+    const OwnDoing own;
+    window.subwindow = new DocumentFrame(window);
+    window.subwindow->setWidget(window.surface);
+    window.subwindow->hide();
+    toolkit().client->addSubWindow(window.subwindow);
+    window.subwindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    window.subwindow->setWindowIcon(toolkit().desktop->windowIcon());
+    window.subwindow->move(0, 0);
+    window.surface->setFocusPolicy(Qt::ClickFocus);
+    toolkit().documents.push_back(&window);
+}
+
+void frame_as_dialog(Window& window)
+{
+    window.surface->setParent(toolkit().desktop, Qt::Dialog);
+    if (QLayout* layout = window.surface->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    else
+        window.surface->setFixedSize(window.surface->size());
+}
+
+} // namespace
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawImage(0, 0, owner.image);
+}
+
+void Surface::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (input_blocked(&owner))
+        WX_Beep();
+    else if (owner.cancel_item != 0 && DLG_IsEnabled(owner, owner.cancel_item))
+        post_item_event(owner, owner.cancel_item, ItemAction::Chosen);
+    else if (owner.procs.close)
+        EVNT_Post([window = &owner] { WND_Dispose(*window); });
+}
+
+Window::~Window()
+{
+    const OwnDoing own;
+    if (painter.isActive())
+        painter.end();
+    delete frame();
+}
+
+QWidget* Window::frame() const
+{
+    return subwindow ? static_cast<QWidget*>(subwindow) : surface;
+}
+
+Window* window_of_widget(const QWidget* widget)
+{
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (const auto* surface = dynamic_cast<const Surface*>(widget))
+            return &surface->owner;
+    }
+    return nullptr;
+}
+
+Window& DLOG_New(DialogId id)
+{
+    Window& window = *toolkit().windows.emplace_back(std::make_unique<Window>());
+    window.id = id;
+    window.surface = new Surface(window);
+    if (build_window(window) == WindowStyle::Document) {
+        const QSize size = window.surface->size();
+        frame_as_document(window);
+        WND_SetClientSize(window, {size.width(), size.height()});
+        window.laid_out = {};
+    } else {
+        frame_as_dialog(window);
+    }
+    WND_SetTitle(window, window.title);
+    return window;
+}
+
+bool WND_Dispose(Window& window)
+{
+    if (!window.open || window.closing)
+        return !window.open;
+    window.closing = true;
+    const bool may_close = !window.procs.close || window.procs.close(window);
+    window.closing = false;
+    if (!may_close)
+        return false;
+
+    window.open = false;
+    window.procs = {};
+    window.timer.stop();
+    const bool was_maximized =
+        window.visible && &window == toolkit().active && WND_GetState(window) == WindowState::Maximized;
+    if (window.is_document() && window.visible)
+        show_in_state(window, WindowState::Normal); // Takes its buttons out of the menu bar.
+    make_invisible(window);
+    if (std::erase(toolkit().documents, &window) > 0) {
+        settle_front();
+        Window* next = toolkit().active;
+        if (was_maximized && next && WND_GetState(*next) == WindowState::Normal && !next->surface->layout())
+            WND_SetState(*next, WindowState::Maximized);
+    }
+    return true;
+}
+
+void WX_ReleaseClosedWindows()
+{
+    Toolkit& kit = toolkit();
+    // Queued events and tasks may still point at a closed window.
+    if (kit.queue.empty())
+        std::erase_if(kit.windows, [](auto& window) { return !window->open; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool WND_IsOpen(const Window& window)
+{
+    return window.open;
+}
+
+DialogId WND_Id(const Window& window)
+{
+    return window.id;
+}
+
+std::vector<Window*> WND_List()
+{
+    return toolkit().documents;
+}
+
+Window* WND_Front()
+{
+    return toolkit().documents.empty() ? nullptr : toolkit().documents.front();
+}
+
+Window* WND_Next(const Window& window)
+{
+    const auto& documents = toolkit().documents;
+    const auto found = std::ranges::find(documents, &window);
+    return found == documents.end() || found + 1 == documents.end() ? nullptr : found[1];
+}
+
+Window* WND_FrontDialog()
+{
+    return toolkit().dialogs.empty() ? nullptr : toolkit().dialogs.back();
+}
+
+void WND_Select(Window& window)
+{
+    if (!window.open || (window.visible && &window == toolkit().active))
+        return;
+    make_visible(window);
+    auto& order = window.is_document() ? toolkit().documents : toolkit().dialogs;
+    if (std::erase(order, &window) == 0)
+        return;
+    if (window.is_document()) {
+        order.insert(order.begin(), &window);
+        settle_front();
+    } else {
+        order.push_back(&window);
+        window.surface->raise();
+    }
+}
+
+void WND_Show(Window& window)
+{
+    if (!window.open)
+        return;
+    make_visible(window);
+    if (window.is_document())
+        settle_front();
+}
+
+void WND_Hide(Window& window)
+{
+    make_invisible(window);
+    if (window.is_document())
+        settle_front();
+}
+
+bool WND_IsVisible(const Window& window)
+{
+    return window.visible;
+}
+
+WindowState WND_GetState(const Window& window)
+{
+    if (!window.visible)
+        return window.state_when_shown;
+    if (window.frame()->isMinimized())
+        return WindowState::Iconic;
+    return window.frame()->isMaximized() ? WindowState::Maximized : WindowState::Normal;
+}
+
+void WND_SetState(Window& window, WindowState state)
+{
+    window.state_when_shown = state;
+    if (!window.visible || WND_GetState(window) == state)
+        return;
+    show_in_state(window, state);
+    show_front(toolkit().active);
+    settle_layout(window);
+}
+
+void WND_SetMaximizeBox(Window& window, bool present)
+{
+    if (!window.is_document() || present)
+        return;
+    const OwnDoing own;
+    window.subwindow->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowCloseButtonHint);
+}
+
+std::string WND_GetTitle(const Window& window)
+{
+    return window.title;
+}
+
+void WND_SetTitle(Window& window, std::string_view title)
+{
+    window.title = std::string(title);
+    window.frame()->setWindowTitle(to_qt(window.title));
+}
+
+Rect WND_GetRect(const Window& window)
+{
+    if (window.is_document())
+        return from_qt(window.normal_frame);
+    settle_layout(window);
+    return from_qt(window.surface->frameGeometry());
+}
+
+void WND_SetRect(Window& window, Rect frame)
+{
+    if (!window.is_document()) {
+        window.surface->move(frame.left, frame.top);
+        return;
+    }
+    if (is_normal(*window.subwindow))
+        window.subwindow->setGeometry(to_qt(frame));
+    window.normal_frame = is_normal(*window.subwindow) ? window.subwindow->geometry() : to_qt(frame);
+    settle_layout(window);
+}
+
+Rect WND_ClientRect(const Window& window)
+{
+    settle_layout(window);
+    return from_qt(window.surface->rect());
+}
+
+void WND_SetClientSize(Window& window, Size size)
+{
+    const QSize wanted(size.width, size.height);
+    if (!window.is_document()) {
+        window.surface->setFixedSize(wanted);
+    } else if (is_normal(*window.subwindow)) {
+        window.subwindow->ensurePolished();
+        const QSize frame = wanted.grownBy(window.subwindow->contentsMargins());
+        WND_SetRect(window, from_qt(QRect(window.subwindow->pos(), frame)));
+    }
+    window.laid_out = window.surface->size();
+    window.dirty = true;
+}
+
+void WND_SetMinimumSize(Window& window, Size size)
+{
+    const Rect client = WND_ClientRect(window);
+    if (client.width() < size.width || client.height() < size.height)
+        WND_SetClientSize(window,
+                          {std::max(client.width(), size.width), std::max(client.height(), size.height)});
+    window.surface->setMinimumSize(size.width, size.height);
+}
+
+void WND_Centre(Window& dialog, const Window* below)
+{
+    settle_layout(dialog);
+    QRect frame = dialog.frame()->frameGeometry();
+    const QRect room = dialog.is_document() ? toolkit().client->viewport()->rect()
+                                            : toolkit().desktop->screen()->availableGeometry();
+    frame.moveCenter(dialog.is_document() ? room.center() : toolkit().desktop->frameGeometry().center());
+    if (below && !dialog.is_document()) {
+        const QRect other(below->frame()->mapToGlobal(QPoint()), below->frame()->size());
+        frame.moveTopLeft({other.center().x() - frame.width() / 2, other.bottom()});
+    }
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    WND_SetRect(dialog, from_qt(frame));
+}
+
+void WND_Invalidate(Window& window)
+{
+    window.dirty = true;
+}
+
+void WND_SetTimer(Window& window, Milliseconds interval)
+{
+    window.timer.stop();
+    if (interval > Milliseconds(0) && window.open)
+        window.timer.start(interval, [&window] {
+            toolkit().queue.push_back({.kind = EventKind::Timer, .window = &window});
+        });
+}
+
+WindowProcs& WND_Procs(Window& window)
+{
+    return window.procs;
+}
+
+std::shared_ptr<void>& WND_Record(Window& window)
+{
+    return window.record;
+}
+
+std::any& WND_Data(Window& window)
+{
+    return window.data;
+}
+
+InputCapture::InputCapture(Window* window)
+{
+    toolkit().captures.push_back(window);
+}
+
+InputCapture::~InputCapture()
+{
+    toolkit().captures.pop_back();
+}
+
+bool input_blocked(const Window* window)
+{
+    if (const Window* dialog = WND_FrontDialog())
+        return window != dialog;
+    return !toolkit().captures.empty();
+}
+
+Window* keyboard_window()
+{
+    if (Window* dialog = WND_FrontDialog())
+        return dialog;
+    Window* captor = toolkit().captures.empty() ? nullptr : toolkit().captures.back();
+    return captor && captor->open ? captor : toolkit().active;
+}
+
+} // namespace tracova
