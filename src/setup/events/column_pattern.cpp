@@ -99,6 +99,14 @@ void set_pattern(EventRecord& event, const PatternColumn& column, std::string_vi
         set_binary(event, *column.field, text);
 }
 
+void set_negation(EventRecord& event, const PatternColumn& column, bool negated)
+{
+    if (column.field && !is_range_pattern(event, column))
+        set_binary(event, *column.field, with_negation(get_binary(event, *column.field), negated));
+    else
+        set_hex_pattern(event, column, with_negation(get_hex_pattern(event, column, true), negated));
+}
+
 bool is_range_pattern(const EventRecord& event, const PatternColumn& column)
 {
     std::vector<int> bits = column.field ? column.field->bits : std::vector<int>{};

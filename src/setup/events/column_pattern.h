@@ -33,6 +33,9 @@ std::string get_pattern(const EventRecord& event, const PatternColumn& column, b
 /// Writes a text in that notation into the column.
 void set_pattern(EventRecord& event, const PatternColumn& column, std::string_view text);
 
+/// Negates the column's pattern, or takes the negation away.
+void set_negation(EventRecord& event, const PatternColumn& column, bool negated);
+
 /// Whether every bit of the column is part of a range.
 bool is_range_pattern(const EventRecord& event, const PatternColumn& column);
 
