@@ -1,0 +1,86 @@
+#include "setup/window/setup_window.h"
+
+#include "link/setup_transfer.h"
+#include "link/targets.h"
+#include "platform/system/text.h"
+#include "records/trace_info.h"
+#include "records/tracer_config.h"
+#include "setup/window/current_setup.h"
+#include "setup/window/hooks.h"
+#include "setup/window/setup_view.h"
+#include "shell/dialogs/boxes.h"
+#include "shell/documents.h"
+#include "shell/event_loop.h"
+#include "tracedata/loading.h"
+
+#include <fmt/format.h>
+
+namespace tracova {
+namespace {
+
+std::string save_question(const SetupView& view)
+{
+    const std::string& source = view.hub.trace->name;
+    std::string setup = fmt::format("The setup {}", display_text(source));
+    if (source.empty())
+        setup = fmt::format("The unnamed {} setup", view.model.name);
+    else if (source == kCurrentSource)
+        setup = fmt::format("The {} current setup", view.model.name);
+    else if (source == kTracerSource)
+        setup = fmt::format("The {} setup on tracer {}", view.model.name, view.setup.name);
+    return setup + " is modified.\nDo you want to save it?";
+}
+
+Msg save_on_tracer(const SetupView& view)
+{
+    if (const Msg error = switch_target(view.model.id); error != Msg::None)
+        return error;
+    if (view.hub.trace->name == kTracerSource)
+        return save_setup_data(view.hub);
+    if (const Msg error = store_current_setup(view.window); error != Msg::None || !check_tracova_exit())
+        return error;
+    // The port is about to close. An answer proves that the whole setup has gone out.
+    return get_setup(view.hub, kRunSetupSlot);
+}
+
+void save(const SetupView& view)
+{
+    const std::string& source = view.hub.trace->name;
+    const bool on_tracer = source == kCurrentSource || source == kTracerSource;
+    if (on_tracer && !check_offline()) {
+        show_failure(save_on_tracer(view));
+        return;
+    }
+    WND_Select(view.window);
+    call_menu_proc(on_tracer ? "filesaveas_fnc" : "filesave_fnc", {.window = &view.window});
+}
+
+// False when the window is to stay.
+bool offer_to_save(const SetupView& view)
+{
+    const bool must_close = check_tracova_exit() || view.hub.trace->name == kCurrentSource;
+    const Answer answer = dlog_triplebutton("Warning", save_question(view), "\001Yes", "\001No",
+                                            must_close ? "" : "\001Cancel", BoxIcon::Warning);
+    if (answer == Answer::First)
+        save(view);
+    return must_close || answer == Answer::Second || !view.setup.modified;
+}
+
+} // namespace
+
+bool setupdlog_closeproc(Window& window)
+{
+    const auto view = setup_view(&window);
+    if (!view || (view->setup.is_current && !check_tracova_exit()))
+        return false;
+    if (view->setup.modified && !offer_to_save(*view))
+        return false;
+    if (setup_hooks().statistics_owner() == &view->hub)
+        call_menu_proc("exitstat_fnc");
+    if (ModelInfo& info = model_info(view->model.id); info.current_setup == &view->hub)
+        info.current_setup = nullptr;
+    release_document(window);
+    return true;
+}
+
+} // namespace tracova
