@@ -39,14 +39,15 @@ Msg set_eco(std::uint8_t eco_level, char pcb_revision)
 Result<StateOptions> get_state_options()
 {
     return query_value(TracerCommand::AskStateOptions, TracerCommand::StateOptions, [](ByteReader& in) {
-        const std::uint8_t c = in.u8();
-        return StateOptions{in.u8(), in.u8(), c};
+        const std::uint8_t extended = in.u8();
+        return StateOptions{in.u8(), in.u8(), extended};
     });
 }
 
 Msg set_state_options(const StateOptions& options)
 {
-    return send_command(TracerCommand::StateOptions, Bytes{options.c, options.a, options.b});
+    return send_command(TracerCommand::StateOptions,
+                        Bytes{options.extended, options.stretch_br, options.stretch_irq});
 }
 
 Result<std::uint16_t> get_trig_out_opt()

@@ -27,11 +27,11 @@ struct EcoData {
 Result<EcoData> get_eco();
 Msg set_eco(std::uint8_t eco_level, char pcb_revision);
 
-/// The options of state sampling. They travel in the order c, a, b.
+/// The options of state sampling. The last one travels first.
 struct StateOptions {
-    std::uint8_t a = 0;
-    std::uint8_t b = 0;
-    std::uint8_t c = 0;
+    std::uint8_t stretch_br = 0;  ///< Bus requests last until DTACK* or BERR*.
+    std::uint8_t stretch_irq = 0; ///< Interrupt requests last until IACK*.
+    std::uint8_t extended = 0;    ///< The time tag has its long range.
 };
 Result<StateOptions> get_state_options();
 Msg set_state_options(const StateOptions& options);

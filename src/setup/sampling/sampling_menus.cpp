@@ -18,7 +18,7 @@ constexpr MenuId kSpeedMenu{2038};
 enum SpeedItem { StateOptions = 1, SpeedSeparator = 2, FirstSpeed = 3 };
 
 constexpr MenuId kPciModeMenu{2078};
-enum PciModeItem { Transfer = 1, Clock = 2 };
+enum PciModeItem { TransferItem = 1, ClockItem = 2 };
 
 constexpr MenuId kTriggerMenu{2005};
 
@@ -156,9 +156,9 @@ void pcisamplingmodemenu_itemproc(const MenuCall& call)
         return;
     const bool clock = view->setup.program_select == kClockProgram;
     if (call.opening()) {
-        MENU_SetItemCheck(kPciModeMenu, Transfer, !clock);
-        MENU_SetItemCheck(kPciModeMenu, Clock, clock);
-    } else if (call.item == (clock ? Transfer : Clock)) {
+        MENU_SetItemCheck(kPciModeMenu, TransferItem, !clock);
+        MENU_SetItemCheck(kPciModeMenu, ClockItem, clock);
+    } else if (call.item == (clock ? TransferItem : ClockItem)) {
         switch_program(*view);
     } else {
         redisplay_program(*view);

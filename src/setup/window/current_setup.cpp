@@ -30,8 +30,8 @@ std::optional<SetupView> current_view(ModelId model)
 SetupRecord copy_for_target(const SetupView& source, const SetupRecord& present)
 {
     SetupRecord copy = source.setup;
-    if (is_file_source(source.hub.trace->name)) {
-        const std::string file = display_text(file_name_of(source.hub.trace->name));
+    if (const std::string& path = source.hub.trace->name; is_file_source(path)) {
+        const std::string file = display_text(get_filename(path).value_or(path));
         copy.name = file.substr(0, std::min(file.find('.'), kMaxCurrentName));
     }
     copy.options = (copy.options & kUserOptions) | (present.options & ~kUserOptions);
@@ -46,7 +46,8 @@ Msg replace_setup(const SetupView& target, SetupRecord setup)
     WND_Select(target.window);
     if (WND_GetState(target.window) == WindowState::Iconic)
         restore_window(target.window);
-    if (dlog_duobutton("Warning", "The current setup will be overwritten.\nDo you want to save it to a file first?",
+    if (dlog_duobutton("Warning",
+                       "The current setup will be overwritten.\nDo you want to save it to a file first?",
                        "\001Yes", "\001No", BoxIcon::Warning) == Answer::First)
         call_menu_proc("filesaveas_fnc", {.window = &target.window});
     // The window goes when the tracer does, which it may have done meanwhile.

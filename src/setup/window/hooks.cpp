@@ -13,8 +13,8 @@ SetupHooks& setup_hooks()
 void notify_events_changed()
 {
     set_stat_cant_cont();
-    if (WindowHub* owner = setup_hooks().statistics_owner())
-        setup_hooks().update_stat_event_names(*owner);
+    if (setup_hooks().statistics_owner())
+        setup_hooks().update_stat_event_names();
 }
 
 } // namespace tracova

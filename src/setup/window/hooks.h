@@ -10,7 +10,7 @@ struct SetupHooks {
     /// The setup window that the open statistics windows belong to, or null.
     WindowHub* (*statistics_owner)() = [] { return static_cast<WindowHub*>(nullptr); };
     /// Has the statistics windows follow a change of their owner's events.
-    void (*update_stat_event_names)(WindowHub& owner) = [](WindowHub&) {};
+    void (*update_stat_event_names)() = [] {};
     /// Sets the toolbar's File and Window buttons for the front window.
     void (*adjust_toolbar)(Window* front) = [](Window*) {};
 };

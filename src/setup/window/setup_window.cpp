@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/items.h"
+#include "records/hw_dependent.h"
 #include "records/model_catalogue.h"
 #include "records/trace_info.h"
 #include "records/tracer_config.h"
@@ -39,11 +40,11 @@ constexpr IndexCode kLastLateField = 50;
 
 void drop_unsampled_columns(const SetupView& view)
 {
-    const bool early_board =
-        (view.model.id == ModelId::Pci && isKRN() && !isECO('A', 4)) || (isKRNM() && !isECO('A', 1));
-    if (!early_board)
+    if (!is_early_pci_board() || (isKRN() && view.model.id != ModelId::Pci))
         return;
-    const auto late = [](const IndexNode& node) { return node.code >= kFirstLateField && node.code <= kLastLateField; };
+    const auto late = [](const IndexNode& node) {
+        return node.code >= kFirstLateField && node.code <= kLastLateField;
+    };
     std::erase_if(view.setup.columns, late);
     std::erase_if(view.setup.columns_other, late);
 }
@@ -51,7 +52,8 @@ void drop_unsampled_columns(const SetupView& view)
 void choose_possible_program(const SetupView& view)
 {
     const ModelId clock_only_model = get_tracerID() == kClockOnlyPciTracer ? ModelId::Pci : ModelId::Pci752;
-    if (is_clock_only_tracer() && view.model.id == clock_only_model && view.setup.program_select == kTransferProgram)
+    if (is_clock_only_tracer() && view.model.id == clock_only_model &&
+        view.setup.program_select == kTransferProgram)
         swap_programs(view.setup);
 }
 
@@ -64,7 +66,7 @@ std::string window_title(const SetupView& view)
         return fmt::format("{} Current Setup", view.model.name);
     if (source == kTracerSource)
         return fmt::format("{} Setup on Tracer - {}", view.model.name, view.setup.name);
-    return fmt::format("{} Setup {}", view.model.name, display_text(file_name_of(source)));
+    return fmt::format("{} Setup {}", view.model.name, display_text(get_filename(source).value_or(source)));
 }
 
 Msg open_window(std::unique_ptr<WindowHub> hub, bool current)
@@ -104,7 +106,8 @@ Msg setupdlog_create(std::string_view name, int slot, ModelId model, bool curren
     auto hub = windowhub_create(true);
     hub->kind = WindowKind::Setup;
     hub->trace->name = name;
-    if (const Msg error = name.empty() ? new_setup(*hub, model) : load_setup_data(*hub, slot); error != Msg::None)
+    if (const Msg error = name.empty() ? new_setup(*hub, model) : load_setup_data(*hub, slot);
+        error != Msg::None)
         return error;
     if (Window* other = name.empty() ? nullptr : check_dupl_setup(*hub, true)) {
         WND_Select(*other);
