@@ -65,6 +65,8 @@ std::optional<PatternColumn> editable_column(const CellPlace& place, Bus64Status
             return std::nullopt;
         if (column.field->name == "BE#" && status != Bus64Status::Data64)
             column.field = find_field(model, "be30");
+        else
+            column.field = shown_pci_field(model, *column.field, status);
     }
     return column.field ? std::optional(column) : std::nullopt;
 }
