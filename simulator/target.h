@@ -57,6 +57,15 @@ struct Target {
     std::optional<Trace> trace;
 };
 
+/// The setup that a target has when it leaves the factory: store everything, trigger at once.
+Setup default_setup(const Board& board, const Target& target);
+
+/// True for the timing boards, which have no time tags.
+bool samples_only_timing(const Target& target);
+
+/// The period of the PCI clock.
+BusTime bus_clock(const Board& board);
+
 /// Connects the target to its bus, with the options of `setup`.
 Sampler make_sampler(const Board& board, const Target& target, const Setup& setup);
 

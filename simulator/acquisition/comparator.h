@@ -2,6 +2,7 @@
 
 #include "records/model_record.h"
 #include "simulator/acquisition/setup.h"
+#include "simulator/bus/signals.h"
 
 namespace tracova::sim {
 
@@ -10,7 +11,7 @@ namespace tracova::sim {
 struct Comparator {
     /// A field that has a range or is negated.
     struct Term {
-        std::vector<int> range_bits; ///< Least significant first; empty for a plain pattern.
+        Signal range; ///< Has no bits for a plain pattern.
         std::uint64_t low = 0;
         std::uint64_t high = 0;
         Sample value{};
