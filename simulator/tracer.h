@@ -39,6 +39,8 @@ struct Tracer {
     std::size_t current = 0; ///< Index into `targets`.
     std::uint64_t runs = 0;  ///< Each run meets other traffic.
     Bytes incoming_setup;
+    Bytes reported_slots; ///< The sequencer states as last reported.
+    Time slots_reported_at{};
     std::vector<std::unique_ptr<Extension>> extensions;
 };
 

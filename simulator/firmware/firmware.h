@@ -19,10 +19,14 @@ struct RealTimeClock {
 };
 
 struct SelfTest {
-    std::deque<Packet> reports; ///< What is still to be told.
+    struct Step {
+        std::size_t board = 0;
+        Packet report;
+    };
+
+    std::deque<Step> steps; ///< What is still to be told.
     std::array<std::uint8_t, kSelfTestBoards> results{};
-    std::deque<std::size_t> boards; ///< The board of each report.
-    std::optional<Time> next_at;    ///< Not set while a failure waits for its answer.
+    std::optional<Time> next_at; ///< Not set while a failure waits for its answer.
     bool running = false;
 };
 

@@ -5,11 +5,22 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace tracova::sim {
 
 /// Time since the simulated board was switched on.
 using Time = std::chrono::microseconds;
+
+/// The first of several moments, each of which may never come.
+inline std::optional<Time> earliest(std::initializer_list<std::optional<Time>> moments)
+{
+    std::optional<Time> first;
+    for (const std::optional<Time>& moment : moments)
+        if (moment && (!first || *moment < *first))
+            first = moment;
+    return first;
+}
 
 /// One message on the link. Types below 0x7F carry no data.
 struct Packet {

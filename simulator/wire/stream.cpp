@@ -32,10 +32,10 @@ std::vector<Packet> StreamWriter::finish(std::uint8_t last)
     return std::move(packets);
 }
 
-std::optional<Bytes> collect_stream(Bytes& collected, const Packet& packet)
+std::optional<Bytes> collect_stream(Bytes& collected, ByteView data)
 {
-    collected.insert(collected.end(), packet.data.begin(), packet.data.end());
-    const bool continues = !packet.data.empty() && packet.data.back() == kMorePackets;
+    collected.insert(collected.end(), data.begin(), data.end());
+    const bool continues = !data.empty() && data.back() == kMorePackets;
     if (continues && collected.size() < kLongestStream)
         return std::nullopt;
     return std::exchange(collected, {});
