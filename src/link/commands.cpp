@@ -96,7 +96,7 @@ Msg get_seq_state()
     return send_command(TracerCommand::AskSeqState);
 }
 
-Msg set_led_display(LedMode mode, std::string_view text)
+Msg set_led_display(FrontDisplay mode, std::string_view text)
 {
     ByteWriter out;
     out.u8(static_cast<std::uint8_t>(mode));

@@ -54,7 +54,7 @@ Msg set_clock(const ClockBlock& block, ClockOperation operation);
 Msg get_seq_state();
 
 /// What the tracer's front display shows: a text, one of five fixed displays, or its usual one.
-enum class LedMode : std::uint8_t {
+enum class FrontDisplay : std::uint8_t {
     Text,
     Identity,
     Supply5V,
@@ -63,7 +63,7 @@ enum class LedMode : std::uint8_t {
     Temperature,
     Normal
 };
-Msg set_led_display(LedMode mode, std::string_view text = {});
+Msg set_led_display(FrontDisplay mode, std::string_view text = {});
 
 /// Types on the tracer's own console.
 Msg put_to_host(std::string_view text);

@@ -77,7 +77,7 @@ void enter_connection()
     link_events().sampling_status();
     if (!check_offline())
         link_view().came_on_line(take_tuning_lost());
-    set_led_display(LedMode::Normal);
+    set_led_display(FrontDisplay::Normal);
     manager.phase = Phase::Connected;
 }
 

@@ -67,20 +67,18 @@ struct MarkerSet {
     std::optional<Marker> z;
 
     SampleNo first_on_screen = 0;
-    SampleNo screen_end = 0; ///< One past the last sample drawn.
-    int cursor_pixel = 0;
+    SampleNo screen_end = 0;                        ///< One past the last sample drawn.
     int cursor_position = kCursorPositionRange / 2; ///< Where X stays while the view scrolls.
-    bool aligned = true;                            ///< The cursor line is exactly on X's pixel.
-    std::string tags;                               ///< Letters of the ruler tags shown, topmost last.
+    std::string tags = "ZYX";                       ///< The order of the ruler tags, topmost last.
     bool dragging = false;                          ///< Row values are not read out during a drag.
 };
 
 /// The boxes of a waveform's readout, in the order in which they are shown.
-enum class ReadoutId { Position, XToTrigger, XToY, XToZ, ZToY };
+enum class ReadoutId { XToTrigger, XToY, XToZ, ZToY };
 
 /// One box of a waveform's readout.
 struct ReadoutItem {
-    ReadoutId id = ReadoutId::Position;
+    ReadoutId id = ReadoutId::XToTrigger;
     std::string text;
 };
 

@@ -17,9 +17,15 @@ public:
     /// The values of the field with this name.
     std::span<const std::uint32_t> operator()(std::string_view name)
     {
-        const ListColumn* column = find_column(data_, name);
-        complete_ = complete_ && column;
-        return column ? column->values : std::span<const std::uint32_t>();
+        if (const ListColumn* column = find_column(data_, name))
+            return column->values;
+        // A waveform holds its fields as bus rows.
+        for (const BusRow& row : data_.bus_rows) {
+            if (row.name == name)
+                return row.values;
+        }
+        complete_ = false;
+        return {};
     }
 
     /// A column with `text_of(index)` for each sample, cut to fit; nothing when a field was missing.

@@ -57,7 +57,8 @@ std::optional<ColumnText> vme_lines_decode(const SignalRequest& request, char fi
     const auto sync = find("sync");
     return find.make_text(bits + 1, [&](std::size_t i) {
         const std::uint32_t value = request.values[i];
-        return request.decode && sync[i] != 0 ? lines_text(value, bits, first_line, '.') : bits_text(value, bits);
+        return request.decode && sync[i] != 0 ? lines_text(value, bits, first_line, '.')
+                                              : bits_text(value, bits);
     });
 }
 
@@ -134,7 +135,8 @@ std::optional<ColumnText> pci_status_decode(const SignalRequest& request)
     return find.make_text(width, [&](std::size_t i) {
         if (!request.decode)
             return padded(bits_text(request.values[i], request.bit_count()), width);
-        return padded(is_pci_address_only(size[i]) ? ".." : name_or(request.field, request.values[i], ".."), width);
+        return padded(is_pci_address_only(size[i]) ? ".." : name_or(request.field, request.values[i], ".."),
+                      width);
     });
 }
 
@@ -150,7 +152,8 @@ std::optional<ColumnText> pci_cbe_decode(const SignalRequest& request)
     const auto phase = find("Wait");
     return find.make_text(width, [&](std::size_t i) {
         const std::string bits = bits_text(request.values[i], request.bit_count());
-        const bool is_command = !lost && phase[i] & kPhaseKnown && (start[i] == 0 || !(phase[i] & kNotHighAddress));
+        const bool is_command =
+            !lost && phase[i] & kPhaseKnown && (start[i] == 0 || !(phase[i] & kNotHighAddress));
         return padded(is_command ? name_or(request.field, request.values[i], bits) : bits, width);
     });
 }
@@ -205,10 +208,10 @@ std::string bits_text(std::uint32_t value, int bit_count)
 
 std::optional<ColumnText> special_decode(const WindowHub& hub, const FieldDef& field, bool decode)
 {
-    const ListColumn* column = hub.data ? find_column(*hub.data, field.name) : nullptr;
-    if (!column)
+    const auto values = hub.data ? ColumnFinder(*hub.data)(field.name) : std::span<const std::uint32_t>();
+    if (values.empty())
         return std::nullopt;
-    const SignalRequest request{*hub.trace, *hub.data, field, column->values, decode};
+    const SignalRequest request{*hub.trace, *hub.data, field, values, decode};
     const ModelId model = hub.trace->model->id;
     if (is_vme_state_model(model))
         return vme_special_decode(request);

@@ -1,0 +1,257 @@
+#include "display/wave/wave_draw.h"
+
+#include "display/wave/markers.h"
+#include "display/wave/ruler.h"
+#include "display/wave/wave_layout.h"
+#include "display/wave/wave_text.h"
+#include "display/wave/wave_view.h"
+#include "platform/system/text.h"
+#include "platform/toolkit/windows.h"
+#include "shell/markers.h"
+
+#include <algorithm>
+
+namespace tracova {
+namespace {
+
+constexpr Font kWaveFont{.size = 12};
+constexpr int kReadoutCharacters = 9;
+
+/// One row being drawn: its two levels, and the pixel at which each stretch starts and the last one ends.
+struct RowShape {
+    int high = 0;
+    int low = 0;
+    std::vector<int> bounds;
+};
+
+/// Small scales put thousands of edges side by side; one fill draws each block of them.
+void draw_edges(Canvas& canvas, const RowShape& shape)
+{
+    const std::size_t end = shape.bounds.size() - 1;
+    for (std::size_t edge = 1; edge < end; ++edge) {
+        const int left = shape.bounds[edge];
+        while (edge + 1 < end && shape.bounds[edge + 1] <= shape.bounds[edge] + 1)
+            ++edge;
+        canvas.fill({left, shape.high, shape.bounds[edge], shape.low}, canvas.colour);
+    }
+}
+
+void draw_levels(Canvas& canvas, const RowShape& shape, bool starts_high)
+{
+    const std::size_t stretches = shape.bounds.size() - 1;
+    for (std::size_t i = 0; i < stretches; ++i) {
+        const bool between_edges = i > 0 && i + 1 < stretches;
+        if (between_edges && shape.bounds[i + 1] - shape.bounds[i] <= 1)
+            continue;
+        const int y = starts_high == (i % 2 == 0) ? shape.high : shape.low;
+        canvas.fill({shape.bounds[i], y, shape.bounds[i + 1], y}, canvas.colour);
+    }
+}
+
+/// Writes the value into each stretch of a bus that has room for it.
+void draw_values(Canvas& canvas, const RowShape& shape, const std::vector<int>& runs, int index,
+                 const std::function<RowDecoder()>& make_decoder)
+{
+    const FontInfo font = FONT_GetFontInfo(canvas.font);
+    const int baseline = (shape.high + shape.low + font.ascent - font.descent + 1) / 2;
+    RowDecoder decode;
+    for (std::size_t i = 0; i < runs.size(); index += runs[i++]) {
+        const int room = std::min(shape.bounds[i + 1], canvas.clip.right) - shape.bounds[i];
+        if (room - 2 <= font.char_width)
+            continue;
+        if (!decode)
+            decode = make_decoder();
+        const std::string text = decode(index);
+        const int width = static_cast<int>(text.size()) * font.char_width;
+        if (room - 2 > width)
+            canvas.text({shape.bounds[i] + (room - width + 1) / 2, baseline}, text);
+    }
+}
+
+void draw_row(Canvas& canvas, const Grid& grid, const WaveLayout& layout, IndexCode code, int top,
+              SampleRange samples)
+{
+    const WindowHub& hub = grid.hub;
+    const int index = static_cast<int>(samples.first - hub.data->first);
+    const std::vector<int> runs = wave_row_runs(hub, code, index, static_cast<int>(samples.size()));
+    if (runs.empty())
+        return;
+
+    const int high = top + layout.row_height / 5;
+    RowShape shape{high, high + layout.row_height * 3 / 5, {pixel_of_sample(grid, layout, samples.first)}};
+    SampleNo sample = samples.first;
+    for (const int length : runs)
+        shape.bounds.push_back(pixel_of_sample(grid, layout, sample += length));
+
+    draw_edges(canvas, shape);
+    if (signal_of_row(*hub.data, code)) {
+        draw_levels(canvas, shape, get_wavevalue(hub, samples.first, code));
+        return;
+    }
+    for (const int y : {shape.high, shape.low})
+        canvas.fill({shape.bounds.front(), y, shape.bounds.back(), y}, canvas.colour);
+    draw_values(canvas, shape, runs, index, [&] { return wave_row_decoder(hub, code); });
+}
+
+void draw_rows(const Grid& grid, const WaveLayout& layout)
+{
+    Canvas canvas(grid.window);
+    canvas.erase(layout.frame);
+    canvas.colour = kShadowGrey;
+    canvas.frame(layout.frame);
+    canvas.clip = layout.area;
+    canvas.colour = kDarkBlue;
+    canvas.font = kWaveFont;
+
+    const SampleRange view = samples_on_screen(grid.state.markers);
+    const SampleRange loaded = loaded_samples(*grid.hub.data);
+    const SampleRange samples{std::max(view.first, loaded.first), std::min(view.end, loaded.end)};
+    if (samples.size() <= 0)
+        return;
+    const Rect visible = grid.state.left.visible;
+    for (int row = visible.top; row <= visible.bottom; ++row) {
+        const IndexCode code = indexlist_find(grid.hub.data->wave_rows, Side::Right, row);
+        draw_row(canvas, grid, layout, code, layout.area.top + (row - visible.top) * layout.row_height,
+                 samples);
+    }
+}
+
+void draw_trigger_line(const Grid& grid, const WaveLayout& layout)
+{
+    const SampleNo trigger = reference_sample(*grid.hub.trace);
+    if (!samples_on_screen(grid.state.markers).contains(trigger))
+        return;
+    Canvas canvas(grid.window);
+    canvas.colour = kDarkRed;
+    canvas.mode = PenMode::Xor;
+    canvas.dashed = true;
+    const int x = pixel_of_sample(grid, layout, trigger);
+    canvas.line({x, layout.area.top}, {x, layout.area.bottom});
+}
+
+/// A canvas on a strip that has been cleared.
+Canvas strip_canvas(Window& window, Rect strip)
+{
+    Canvas canvas(window);
+    canvas.clip = strip;
+    canvas.fill(strip, kFaceGrey);
+    canvas.fill({strip.left, strip.top, strip.right, strip.top}, kWhite);
+    canvas.fill({strip.left, strip.bottom, strip.right, strip.bottom}, kShadowGrey);
+    return canvas;
+}
+
+void draw_ruler_marker(Canvas& canvas, const Grid& grid, const WaveLayout& layout, char letter,
+                       SampleNo sample)
+{
+    if (!samples_on_screen(grid.state.markers).contains(sample))
+        return;
+    const Bitmap tag = GetRulerBitmaps(letter);
+    canvas.draw(tag, {pixel_of_sample(grid, layout, sample) - tag.size.width / 2,
+                      layout.ruler.bottom - tag.size.height});
+}
+
+std::string_view readout_label(ReadoutId id)
+{
+    switch (id) {
+    case ReadoutId::XToTrigger: return "X-T";
+    case ReadoutId::XToY: return "X-Y";
+    case ReadoutId::XToZ: return "X-Z";
+    case ReadoutId::ZToY: return "Z-Y";
+    }
+    return {};
+}
+
+void draw_sunken_frame(Canvas& canvas, Rect box)
+{
+    canvas.fill({box.left, box.bottom, box.right, box.bottom}, kWhite);
+    canvas.fill({box.right, box.top, box.right, box.bottom}, kWhite);
+    canvas.fill({box.left, box.top, box.right, box.top}, kShadowGrey);
+    canvas.fill({box.left, box.top, box.left, box.bottom}, kShadowGrey);
+}
+
+} // namespace
+
+void wave_draw(Window& window)
+{
+    const auto grid = grid_of(window);
+    if (!grid || WND_GetState(window) == WindowState::Iconic)
+        return;
+    const WaveLayout layout = wave_layout_rects(*grid);
+    const int scale = grid->state.wave_scale;
+    MarkerSet& markers = grid->state.markers;
+    const SampleRange view =
+        wave_view(trace_samples(*grid->hub.trace), markers.x, markers.cursor_position, layout.width, scale);
+    markers.first_on_screen = view.first;
+    markers.screen_end = view.end;
+    // Where an end of the trace holds the view back, the cursor has moved on instead.
+    const SampleRange trace = trace_samples(*grid->hub.trace);
+    if (view.first == trace.first || view.end == trace.end)
+        markers.cursor_position = cursor_position_of(markers.x - view.first, layout.width, scale);
+
+    draw_rows(*grid, layout);
+    draw_trigger_line(*grid, layout);
+    markers.tags = MarkerSet{}.tags;
+    for (const char letter : markers.tags)
+        toggle_marker_line(*grid, letter);
+    readout_marker(*grid);
+}
+
+void wave_draw_ruler(const Grid& grid)
+{
+    const WaveLayout layout = wave_layout_rects(grid);
+    const TraceInfo& trace = *grid.hub.trace;
+    const MarkerSet& markers = grid.state.markers;
+    const FontInfo font = FONT_GetFontInfo();
+    const Ruler ruler = make_ruler(trace, {.first_line = markers.first_on_screen - reference_sample(trace),
+                                           .samples = samples_on_screen(markers).size(),
+                                           .scale = grid.state.wave_scale,
+                                           .width = layout.area.width(),
+                                           .char_width = font.char_width});
+
+    Canvas canvas = strip_canvas(grid.window, layout.ruler);
+    const int bottom = layout.ruler.bottom;
+    const int label_line = bottom - kLongTick - 4;
+    canvas.text({4, label_line}, ruler.unit);
+    canvas.text({4, bottom - font.descent}, position_text(trace, markers.x));
+    for (const auto [offset, length] : ruler.ticks)
+        canvas.fill({layout.area.left + offset, bottom - length, layout.area.left + offset, bottom - 1},
+                    kBlack);
+    for (const auto& [offset, text] : ruler.labels) {
+        const std::size_t point = text.find('.');
+        const auto halves = static_cast<int>(point == std::string::npos ? text.size() : 2 * point + 1);
+        const int left = layout.area.left + offset - halves * font.char_width / 2;
+        // Half a number would be a wrong one.
+        if (left + WX_StringWidth(text) <= layout.ruler.right)
+            canvas.text({left, label_line}, text);
+    }
+
+    draw_ruler_marker(canvas, grid, layout, trace.trigger == kNoTrigger ? 'H' : 'T', reference_sample(trace));
+    for (const char letter : markers.tags) {
+        if (const auto sample = marker_sample(markers, letter))
+            draw_ruler_marker(canvas, grid, layout, letter, *sample);
+    }
+}
+
+void draw_timediffs(const Grid& grid)
+{
+    constexpr int kGap = 8;
+    constexpr int kPadding = 4;
+    const Rect strip = wave_layout_rects(grid).readout;
+    const FontInfo font = FONT_GetFontInfo();
+    const int baseline = (strip.bottom + font.ascent - font.descent + 1) / 2;
+
+    Canvas canvas = strip_canvas(grid.window, strip);
+    int x = kPadding;
+    for (const auto& [id, text] : grid.state.readout) {
+        const std::string_view label = readout_label(id);
+        const int left = x + WX_StringWidth(label) + kPadding;
+        const Rect box{left, kPadding, left + kReadoutCharacters * font.char_width + 2 * kPadding,
+                       strip.bottom - kPadding};
+        canvas.text({x, baseline}, label);
+        draw_sunken_frame(canvas, box);
+        canvas.text({box.right - kPadding - WX_StringWidth(trimmed(text)), baseline}, trimmed(text));
+        x = box.right + kGap;
+    }
+}
+
+} // namespace tracova

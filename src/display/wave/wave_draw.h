@@ -1,0 +1,19 @@
+#pragma once
+
+// Paints a waveform window from what is loaded.
+
+#include "grid/grid.h"
+
+namespace tracova {
+
+/// Places the view around the X cursor and paints waves, markers, ruler and readout. Samples that are not
+/// loaded stay empty.
+void wave_draw(Window& window);
+
+/// Paints the ruler strip: ticks, labels, the cursor's position and the tags.
+void wave_draw_ruler(const Grid& grid);
+
+/// Paints the readout strip.
+void draw_timediffs(const Grid& grid);
+
+} // namespace tracova
