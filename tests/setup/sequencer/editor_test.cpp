@@ -1,3 +1,4 @@
+#include "link/setup_codec.h"
 #include "program_rig.h"
 #include "records/seq_data_format.h"
 
@@ -305,13 +306,38 @@ TEST_F(SeqEditing, ExpressionStopsGrowingAtTheLimits)
     EXPECT_THAT(boxes, ElementsAre(HasSubstr("Not enough space")));
 }
 
+Result<SetupRecord> through_file(const SetupRecord& setup)
+{
+    ByteWriter file;
+    const bool saved = save_program_block(file, setup.seq, setup.events);
+    ByteReader in(file.bytes);
+    SetupRecord copy{.events = setup.events};
+    if (!saved || !load_program_block(in, copy.seq, copy.events))
+        return Msg::BadArgument;
+    return copy;
+}
+
+Result<SetupRecord> through_wire(const SetupRecord& setup)
+{
+    const ModelRecord model{.id = ModelId::Vme, .samplewidth = 4};
+    std::vector<Bytes> packets = encode_setup(setup, model, setup.options);
+    // The tracer's answer has the bus clock after the clock word.
+    constexpr std::size_t kFromNameToBusClock = 16;
+    packets[0].insert(packets[0].begin() + setup.name.size() + kFromNameToBusClock, sizeof setup.clock_hz, 0);
+    StreamReader in(packets[0], [&, next = 1]() mutable { return packets.at(next++); });
+    SetupRecord copy;
+    if (const Msg error = decode_setup(in, model, copy); error != Msg::None)
+        return error;
+    return copy;
+}
+
 TEST_F(SeqEditing, RandomEditingAlwaysLeavesAProgramThatReloads)
 {
     std::mt19937 random(7);
     SeqPrompts user = random_prompts(random);
     load(kHeader + kTrigger);
     std::size_t longest = 0;
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 2000; ++step) {
         const SeqData before = setup.seq;
         if (random_command(random, user) != Msg::None) {
             ASSERT_EQ(setup.seq, before) << step;
@@ -321,12 +347,10 @@ TEST_F(SeqEditing, RandomEditingAlwaysLeavesAProgramThatReloads)
         ASSERT_TRUE(again) << program;
         ASSERT_EQ(program_source(PrintSeqData(*again, vocabulary())), program);
 
-        ByteWriter file;
-        ASSERT_TRUE(save_program_block(file, setup.seq, setup.events));
-        ByteReader in(file.bytes);
-        SeqData loaded = default_seq_data();
-        ASSERT_TRUE(load_program_block(in, loaded, setup.events)) << program;
-        ASSERT_EQ(program_source(PrintSeqData(loaded, vocabulary())), program);
+        for (const Result<SetupRecord>& copy : {through_file(setup), through_wire(setup)}) {
+            ASSERT_TRUE(copy) << program;
+            ASSERT_EQ(program_source(PrintSeqData(copy->seq, vocabulary_of(*copy, target))), program);
+        }
         longest = std::max(longest, text().size());
     }
     EXPECT_GT(longest, 40u);

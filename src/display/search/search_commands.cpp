@@ -1,0 +1,231 @@
+#include "display/search/search_commands.h"
+
+#include "display/list/list_paging.h"
+#include "display/list/list_rows.h"
+#include "display/search/pattern_window.h"
+#include "display/search/search_menu.h"
+#include "display/search/search_pair.h"
+#include "display/trace_view.h"
+#include "records/display_data.h"
+#include "records/trace_info.h"
+#include "shell/dialogs/boxes.h"
+#include "shell/documents.h"
+#include "shell/messages.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+namespace tracova {
+
+namespace {
+
+/// The fields of the PCI timing boards that show the Ext7 pin, whose bit the search mark takes.
+constexpr std::array<IndexCode, 4> kExt7Fields{2, 32, 40, 41};
+
+/// A state list that a search command works on, with the pattern that it is to use.
+struct ListSearch {
+    Window& list;
+    WindowHub& hub;
+    EventRecord pattern;
+    SampleNo origin; ///< Where the cursor was.
+
+    SearchState& state() const
+    {
+        if (!hub.search)
+            hub.search = std::make_unique<SearchState>();
+        return *hub.search;
+    }
+
+    bool forward() const { return state().direction == SearchDirection::Forward; }
+
+    /// The end of the trace that a search in this direction runs into.
+    SampleNo trace_end(bool going_forward) const
+    {
+        const SampleRange samples = trace_samples(*hub.trace);
+        return going_forward ? samples.last() : samples.first;
+    }
+
+    /// Loads around the first match beyond `position`, which is not expected before `sample`.
+    Msg load_match(SampleNo position, SampleNo sample) const
+    {
+        if (position == trace_end(forward()))
+            return Msg::NotFound;
+        state().position = position;
+        // The cursor goes to the first marked row from `sample` on, which must not be the one it is leaving.
+        return list_scrolltrace(list, ListLoad::Search,
+                                forward() ? std::max(sample, position + 1) : std::min(sample, position - 1));
+    }
+
+    Msg reload() const
+    {
+        state().running = false;
+        return list_scrolltrace(list, ListLoad::Jump, origin);
+    }
+};
+
+Result<ListSearch> begin_search(Window* window, PatternKind kind, bool toggles)
+{
+    const Result<SearchPair> pair = find_search_pair(window);
+    if (!pair)
+        return pair.error();
+    if (!pair->pattern_window && !pair->hub.search)
+        return Msg::WrongWindowKind;
+    if (window != &pair->list) {
+        WND_Select(pair->list);
+        WND_Invalidate(pair->list);
+    }
+    const EventRecord pattern = pair->pattern(kind);
+    const bool switches_off =
+        toggles && (kind == PatternKind::Search ? pair->search_on() : pair->extract_on());
+    if (pattern_is_empty(pattern) && !switches_off)
+        return Msg::EmptyPattern;
+    return ListSearch{pair->list, pair->hub, pattern, find_abssampno(pair->hub, get_marker(pair->hub))};
+}
+
+bool may_overwrite_ext7(const WindowHub& hub, std::string_view command)
+{
+    const auto shows_ext7 = [](const IndexNode& column) {
+        return std::ranges::count(kExt7Fields, column.code) > 0;
+    };
+    if (!is_pci_timing_model(hub.trace->model->id) ||
+        std::ranges::none_of(hub.data->list_columns, shows_ext7))
+        return true;
+    return dlog_duobutton("Warning",
+                          fmt::format("{} will overwrite sampled\nvalues of the Ext7 pin.\n", command),
+                          "Start", "Cancel", BoxIcon::Warning) == Answer::First;
+}
+
+/// Shows a failure, and tells whether it left the search without a match to stand on.
+bool show_miss(Msg result)
+{
+    show_failure(result);
+    return result == Msg::NotFound || result == Msg::Cancelled;
+}
+
+/// Offers to search on from the other end of the trace; nothing when the user declines.
+std::optional<Msg> ask_search_wraparound(const ListSearch& search)
+{
+    if (!std::exchange(search.state().wrap_allowed, false))
+        return Msg::NotFound;
+    const bool forward = search.forward();
+    const std::string_view question = forward ? "Pattern not found.\nContinue search from start of buffer? "
+                                              : "Pattern not found.\nContinue search from end of buffer? ";
+    if (dlog_duobutton("Search", question, "Yes", "No", BoxIcon::Warning) != Answer::First)
+        return std::nullopt;
+    const SampleNo start = search.trace_end(!forward);
+    return search.load_match(forward ? start - 1 : start + 1, start);
+}
+
+/// Goes on from the cursor while the loaded rows carry the marks of the pattern.
+Msg go_to_marked_row(const ListSearch& search)
+{
+    const GridState& grid = *search.hub.grid;
+    if (const auto row = find_nextmatch(search.hub, get_marker(search.hub) + (search.forward() ? 1 : -1))) {
+        if (check_scrolloverflow(search.hub, !search.state().extract_on, *row))
+            return search.load_match(search.origin, find_abssampno(search.hub, *row));
+        set_marker(search.list, *row);
+        return Msg::None;
+    }
+    if (grid.sample_rows.empty())
+        return Msg::NotFound;
+    const SampleNo edge = (search.forward() ? grid.sample_rows.back() : grid.sample_rows.front()).sample;
+    return edge == search.trace_end(search.forward()) ? Msg::NotFound
+                                                      : search.load_match(search.origin, edge);
+}
+
+void go_to_match(Window* window, SearchDirection direction)
+{
+    const Result<ListSearch> search = begin_search(window, PatternKind::Search, false);
+    if (!search)
+        return show_msg(search.error());
+    const bool changed =
+        !search->hub.search || !pattern_equals(search->pattern, search->state().search_pattern);
+    if (changed && !may_overwrite_ext7(search->hub, "Search"))
+        return;
+
+    SearchState& state = search->state();
+    const bool rows_are_marked = state.search_on && !changed;
+    state.search_pattern = search->pattern;
+    state.search_on = state.running = state.wrap_allowed = true;
+    state.direction = direction;
+    std::optional<Msg> result =
+        rows_are_marked ? go_to_marked_row(*search) : search->load_match(search->origin, search->origin);
+    if (result == Msg::NotFound)
+        result = ask_search_wraparound(*search);
+    state.running = false;
+    state.direction = SearchDirection::Forward;
+
+    if (!result || show_miss(*result)) {
+        state.search_on = false;
+        show_failure(search->reload());
+    }
+}
+
+} // namespace
+
+void editsearch_fnc(const MenuCall&)
+{
+    Window* front = WND_Front();
+    if (kind_of(front) == WindowKind::SearchPattern)
+        return;
+    const Result<SearchPair> pair = front ? find_search_pair(front) : Msg::NoWindow;
+    if (!pair)
+        return show_msg(pair.error(), MessageKind::Box);
+    if (!pair->pattern_window) {
+        show_failure(srcdlog_create(pair->hub));
+        return;
+    }
+    WND_Select(*pair->pattern_window);
+    if (WND_GetState(*pair->pattern_window) == WindowState::Iconic)
+        restore_window(*pair->pattern_window);
+}
+
+void search_fnc(const MenuCall& call)
+{
+    const Result<ListSearch> search = begin_search(call.window, PatternKind::Search, true);
+    if (!search)
+        return show_msg(search.error());
+    if (!search->state().search_on && !may_overwrite_ext7(search->hub, "Search"))
+        return;
+    SearchState& state = search->state();
+    state.search_pattern = search->pattern;
+    state.search_on = state.running = state.wrap_allowed = !state.search_on;
+    if (!state.search_on || show_miss(search->load_match(search->origin, search->origin)))
+        show_failure(search->reload());
+    state.running = false;
+}
+
+void nextmatch_fnc(const MenuCall& call)
+{
+    go_to_match(call.window, SearchDirection::Forward);
+}
+
+void prevmatch_fnc(const MenuCall& call)
+{
+    go_to_match(call.window, SearchDirection::Backward);
+}
+
+void extract_fnc(const MenuCall& call)
+{
+    const Result<ListSearch> search = begin_search(call.window, PatternKind::Extract, true);
+    if (!search) {
+        show_msg(search.error());
+    } else if (SearchState& state = search->state(); state.extract_on) {
+        state.extract_pattern = search->pattern;
+        state.extract_on = false;
+        show_failure(search->reload());
+    } else if (may_overwrite_ext7(search->hub, "Extract")) {
+        state.extract_pattern = search->pattern;
+        state.extract_on = true;
+        state.position = search->origin;
+        const Msg result = list_scrolltrace(search->list, ListLoad::Search, search->origin);
+        // The list still has the rows it had.
+        if (result != Msg::None)
+            state.extract_on = false;
+        show_failure(result);
+    }
+    search_toolbar_adjust(WND_Front());
+}
+
+} // namespace tracova
