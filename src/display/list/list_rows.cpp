@@ -86,7 +86,7 @@ Msg listheader_decode(const Grid& grid)
         }
         int column = 0;
         for (const IndexNode node : nodes) {
-            const Result<std::string> title = column_title(*grid.hub.trace->model, node.code);
+            const Result<std::string> title = list_column_title(*grid.hub.trace->model, node.code);
             const std::string text = title ? *title : "";
             result = title ? result : title.error();
             LST_SetText(grid.header(side), {++column, 1}, text);

@@ -103,7 +103,7 @@ ColumnText column_decode(const WindowHub& hub, IndexNode column)
     return field_decode(hub, column);
 }
 
-Result<std::string> column_title(const ModelRecord& model, IndexCode code)
+Result<std::string> list_column_title(const ModelRecord& model, IndexCode code)
 {
     switch (code) {
     case kCodeSample: return "  Sample";
@@ -125,7 +125,7 @@ Result<std::vector<std::string>> get_listheader_arraystrpool(const WindowHub& hu
         if (node.code > kCodePaneEnd)
             continue;
         const Result<std::string> title =
-            node.code == kCodePaneEnd ? "" : column_title(*hub.trace->model, node.code);
+            node.code == kCodePaneEnd ? "" : list_column_title(*hub.trace->model, node.code);
         if (!title)
             return title.error();
         titles.push_back(*title);

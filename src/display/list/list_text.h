@@ -30,7 +30,7 @@ ColumnText field_decode(const WindowHub& hub, IndexNode column);
 ColumnText column_decode(const WindowHub& hub, IndexNode column);
 
 /// The heading of a column; `BadField` for a field that the model lacks.
-Result<std::string> column_title(const ModelRecord& model, IndexCode code);
+Result<std::string> list_column_title(const ModelRecord& model, IndexCode code);
 
 /// The heading of every column of the window's list, with an empty one at the end of each side.
 Result<std::vector<std::string>> get_listheader_arraystrpool(const WindowHub& hub);
