@@ -43,7 +43,17 @@ struct ViolationText {
 struct ViolationList {
     std::span<const ViolationText> rules;
     std::optional<int> explainedRow; ///< The rule that the explanation pane explains.
+    int selectedRow = 0;
     ViolationStatus status;
 };
+
+/// The help topic of the rule that is being explained, if it has one.
+inline std::optional<std::string_view> explained_help_key(const ViolationList& list)
+{
+    const auto row = static_cast<std::size_t>(list.explainedRow.value_or(-1));
+    if (row >= list.rules.size() || list.rules[row].helpTitle.empty())
+        return std::nullopt;
+    return list.rules[row].helpTitle;
+}
 
 } // namespace tracova

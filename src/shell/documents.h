@@ -58,6 +58,14 @@ void dlog_release_title(Window& window);
 /// Another setup window that shows the same setup as `hub`, or null.
 Window* check_dupl_setup(const WindowHub& hub, bool include_front);
 
+/// Brings a window to the front, and back from its icon.
+inline void raise_document(Window& window)
+{
+    if (WND_GetState(window) == WindowState::Iconic)
+        WND_SetState(window, WindowState::Normal);
+    WND_Select(window);
+}
+
 bool is_window_maximized(const Window* window);
 void maximize_window(Window& window);
 void restore_window(Window& window);

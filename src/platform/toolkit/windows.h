@@ -58,6 +58,9 @@ void WND_SetMaximizeBox(Window& window, bool present);
 std::string WND_GetTitle(const Window& window);
 void WND_SetTitle(Window& window, std::string_view title);
 
+/// The picture in the title bar, which also stands for the window while it is iconic.
+void WND_SetIcon(Window& window, std::string_view picture);
+
 /// The frame when it is neither iconic nor maximized: on the desktop's client area for a document
 /// window, on the screen for a dialog.
 Rect WND_GetRect(const Window& window);

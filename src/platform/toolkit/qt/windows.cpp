@@ -378,6 +378,12 @@ void WND_SetTitle(Window& window, std::string_view title)
     window.frame()->setWindowTitle(to_qt(window.title));
 }
 
+void WND_SetIcon(Window& window, std::string_view picture)
+{
+    if (const Bitmap icon = BM_Load(picture))
+        window.frame()->setWindowIcon(QPixmap::fromImage(icon.data->image));
+}
+
 Rect WND_GetRect(const Window& window)
 {
     if (window.is_document())
