@@ -96,13 +96,13 @@ void init_scroll(Window& window, bool reset, bool bring_into_view)
     if (!grid)
         return;
     init_visrect(window, bring_into_view);
+    move_scroll_bars(*grid);
     if (grid->state.inactive)
         return;
     if (reset)
         reset_selection(*grid);
     else
         restore_selection(*grid);
-    move_scroll_bars(*grid);
 }
 
 void do_scroll(Window& window, int pane, std::optional<Cell> cell, GridAction action)
