@@ -110,32 +110,36 @@ void feed_memory(const Console& console)
         upload_next_line(console);
 }
 
-/// A script must not go on when the tracer is back: the lines in between would be missing.
-bool give_up_off_line(ConsoleRecord& record)
+} // namespace
+
+void console_link_lost(ConsoleRecord& record)
 {
-    const bool transferring = record.memory_load || record.memory_save || record.dma_running;
-    if (accepts_commands(record) && record.queued_lines.empty() && !transferring)
-        return false;
+    const bool was_waiting = record.busy || record.pause_pending || record.prompt_mode != PromptMode::Command;
     abandon_work(record);
     record.prompt_mode = PromptMode::Command;
     record.input_start = kCommandColumn;
-    if (end_of_text(record, record.cursor.line, 0) > 0)
+    if (was_waiting)
         start_new_line(record);
-    return true;
 }
-
-} // namespace
 
 bool drive_idle_feeder(const Console& console)
 {
     ConsoleRecord& record = console.record;
-    if (!console.host.on_line())
-        return give_up_off_line(record);
+    if (!console.host.on_line()) {
+        const bool had_work = !accepts_commands(record) || !record.queued_lines.empty();
+        console_link_lost(record);
+        return had_work;
+    }
     if (record.occupied)
         return false;
     const ConsoleOccupation occupation(record);
     feed_memory(console);
     return !record.memory_load && (feed_queued_line(console) || feed_script(console));
+}
+
+bool can_start_script(const ConsoleRecord& record)
+{
+    return !record.run_script.empty() && !record.playing_script;
 }
 
 void start_script(const Console& console, std::int32_t passes)

@@ -10,6 +10,12 @@ namespace tracova {
 /// Gives whether it did anything.
 bool drive_idle_feeder(const Console& console);
 
+/// Goes back to the command prompt. A script must not go on after an outage: lines would be missing.
+void console_link_lost(ConsoleRecord& record);
+
+/// Whether a script is chosen and none is playing.
+bool can_start_script(const ConsoleRecord& record);
+
 /// Starts the chosen script. With `passes` of 0 or less it plays until it is stopped.
 void start_script(const Console& console, std::int32_t passes);
 
