@@ -3,6 +3,7 @@
 #include "exerciser/commands/command_line.h"
 #include "exerciser/console/feeder.h"
 #include "exerciser/files/script_file.h"
+#include "platform/system/files.h"
 
 namespace tracova {
 

@@ -36,10 +36,4 @@ bool is_script_file(const std::string& path)
     return to_lower(path).ends_with(".scr") && std::filesystem::is_regular_file(path, ignored);
 }
 
-bool is_same_file(const std::string& a, const std::string& b)
-{
-    std::error_code ignored;
-    return !a.empty() && (a == b || std::filesystem::equivalent(a, b, ignored));
-}
-
 } // namespace tracova

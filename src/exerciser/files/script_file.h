@@ -19,7 +19,4 @@ std::optional<std::vector<std::string>> parse_script(std::string_view contents);
 /// Whether a path names an existing regular file that ends in ".scr".
 bool is_script_file(const std::string& path);
 
-/// Whether two paths lead to the same file. An empty path leads nowhere.
-bool is_same_file(const std::string& a, const std::string& b);
-
 } // namespace tracova

@@ -1,7 +1,6 @@
 #include "exerciser/pci/script_menu.h"
 
 #include "exerciser/console/feeder.h"
-#include "exerciser/files/script_file.h"
 #include "exerciser/pci/console_host.h"
 #include "platform/system/files.h"
 #include "platform/system/text.h"
@@ -31,9 +30,10 @@ std::optional<std::string> choose_script(const ConsoleHost& host, std::string_vi
         auto name = choose_console_file(title, kScriptFiles, use);
         if (!name || !is_same_file(*name, other_script))
             return name;
-        if (!host.ask("Error",
-                      "The record and run script files must be different.\nDo you want to select another filename?",
-                      "Yes", "No"))
+        if (!host.ask(
+                "Error",
+                "The record and run script files must be different.\nDo you want to select another filename?",
+                "Yes", "No"))
             return std::nullopt;
     }
 }
@@ -66,7 +66,8 @@ void scriptmenu_itemproc(const MenuCall& call)
 void drivescriptload_fnc(const MenuCall& call)
 {
     with_console(call, [](const Console& console) {
-        if (const auto name = choose_script(console.host, "Load Script", FileUse::Open, console.record.record_script)) {
+        if (const auto name =
+                choose_script(console.host, "Load Script", FileUse::Open, console.record.record_script)) {
             stop_script(console.record);
             console.record.run_script = *name;
         }
@@ -85,10 +86,13 @@ void drivescriptrunloop_fnc(const MenuCall& call)
 {
     with_console(call, [](const Console& console) {
         std::int32_t& count = console.record.loop_count;
-        const auto typed = can_start_script(console.record) ? ask_for_text(kLoopCountDialog, std::to_string(count)) : std::nullopt;
+        const auto typed = can_start_script(console.record)
+                               ? ask_for_text(kLoopCountDialog, std::to_string(count))
+                               : std::nullopt;
         if (!typed)
             return;
-        count = static_cast<std::int32_t>(std::clamp<long long>(leading_number(*typed).value_or(0), INT32_MIN, INT32_MAX));
+        count = static_cast<std::int32_t>(
+            std::clamp<long long>(leading_number(*typed).value_or(0), INT32_MIN, INT32_MAX));
         start_script(console, count);
     });
 }
@@ -105,7 +109,8 @@ void drivescriptstop_fnc(const MenuCall& call)
 void drivescriptrecord_fnc(const MenuCall& call)
 {
     with_console(call, [](const Console& console) {
-        const auto name = choose_script(console.host, "Record Script as", FileUse::Create, console.record.run_script);
+        const auto name =
+            choose_script(console.host, "Record Script as", FileUse::Create, console.record.run_script);
         if (name && replace_file(*name, ""))
             console.record.record_script = *name;
         else if (name)
