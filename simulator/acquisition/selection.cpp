@@ -15,7 +15,9 @@ bool is_edge(Search& search, const Sample& sample)
     for (std::size_t i = 0; i < kMaxLanes; ++i) {
         const unsigned changed = (sample[i] ^ search.value[i]) & search.care[i];
         const unsigned later = search.forward ? sample[i] : search.value[i];
-        const unsigned wanted = search.edge == Edge::Rising ? later : search.edge == Edge::Falling ? ~later : ~0u;
+        const unsigned wanted = search.edge == Edge::Rising    ? later
+                                : search.edge == Edge::Falling ? ~later
+                                                               : ~0u;
         found = found || (changed & (~search.tracked[i] | wanted)) != 0;
         search.value[i] ^= static_cast<std::uint8_t>(changed);
     }
@@ -33,23 +35,31 @@ std::optional<std::size_t> find_hit(const std::vector<Sample>& samples, const Up
 {
     Search search = *request.search;
     const std::int64_t direction = search.forward ? 1 : -1;
-    std::int64_t number = search.forward ? std::max(search.position + 1, begin) : std::min(search.position, end) - 1;
+    std::int64_t number =
+        search.forward ? std::max(search.position + 1, begin) : std::min(search.position, end) - 1;
     for (; number >= begin && number < end; number += direction) {
         const Sample& sample = samples[static_cast<std::size_t>(number)];
-        if (qualifies(request, sample)
-            && (search.waveform ? is_edge(search, sample) : matches(search.value, search.care, sample)))
+        if (qualifies(request, sample) &&
+            (search.waveform ? is_edge(search, sample) : matches(search.value, search.care, sample)))
             return static_cast<std::size_t>(number);
     }
     return std::nullopt;
 }
 
-/// Where the window begins so that the hit is in its middle.
-std::size_t start_for_hit(const std::vector<Sample>& samples, const UploadRequest& request, std::size_t hit)
+/// Puts the hit in the middle of the window, but does not move the window against the search for that.
+std::size_t start_around_hit(std::int64_t total, const UploadRequest& request, std::int64_t hit)
 {
-    if (!request.extract) {
-        const std::size_t above = std::max<std::size_t>(request.count / 2, 1) - 1;
-        return std::min(hit - std::min(hit, above), samples.size() - std::min(samples.size(), request.count));
-    }
+    const auto count = std::max<std::int64_t>(static_cast<std::int64_t>(request.count), 1);
+    const auto asked = static_cast<std::int64_t>(request.first);
+    const std::int64_t centred = std::min(hit - std::max<std::int64_t>(count / 2 - 1, 0), total - count);
+    const std::int64_t start = request.search->forward ? std::max(centred, asked) : std::min(centred, asked);
+    return static_cast<std::size_t>(std::max<std::int64_t>(std::clamp(start, hit - count + 1, hit), 0));
+}
+
+/// Keeps at most half a window of extracted samples before the hit.
+std::size_t start_of_extract(const std::vector<Sample>& samples, const UploadRequest& request,
+                             std::size_t hit)
+{
     std::size_t start = hit;
     for (std::size_t kept = 0; start > request.first; --start)
         if (qualifies(request, samples[start - 1]) && kept++ == request.count / 2)
@@ -66,9 +76,12 @@ Selection select_samples(const std::vector<Sample>& samples, const UploadRequest
     const bool running = request.search && request.search->running;
     if (running) {
         const bool within_extract = request.extract && request.search->forward;
-        selection.hit = find_hit(samples, request, within_extract ? static_cast<std::int64_t>(start) : 0, std::ssize(samples));
+        selection.hit = find_hit(samples, request, within_extract ? static_cast<std::int64_t>(start) : 0,
+                                 std::ssize(samples));
         if (selection.hit)
-            start = start_for_hit(samples, request, *selection.hit);
+            start = request.extract ? start_of_extract(samples, request, *selection.hit)
+                                    : start_around_hit(std::ssize(samples), request,
+                                                       static_cast<std::int64_t>(*selection.hit));
     }
     for (std::size_t number = start; number-- > 0 && !selection.previous;)
         if (qualifies(request, samples[number]))
@@ -78,7 +91,8 @@ Selection select_samples(const std::vector<Sample>& samples, const UploadRequest
         if (qualifies(request, samples[end]))
             selection.numbers.push_back(end);
     if (request.search && !running)
-        selection.hit = find_hit(samples, request, static_cast<std::int64_t>(start), static_cast<std::int64_t>(end));
+        selection.hit =
+            find_hit(samples, request, static_cast<std::int64_t>(start), static_cast<std::int64_t>(end));
     selection.from_start = start == 0;
     selection.to_end = end == samples.size();
     return selection;

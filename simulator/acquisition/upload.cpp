@@ -24,7 +24,8 @@ void read_plane(ByteReader& in, Sample& plane, std::size_t width)
 
 Search read_search(ByteReader& in, std::size_t width)
 {
-    Search search{in.u8() != 0, in.u8() != 0, in.u8() != 0, static_cast<Edge>(in.u8()), in.be<std::int32_t>()};
+    Search search{in.u8() != 0, in.u8() != 0, in.u8() != 0, static_cast<Edge>(in.u8()),
+                  in.be<std::int32_t>()};
     for (Sample* plane : {&search.value, &search.care, &search.tracked})
         read_plane(in, *plane, width);
     return search;
@@ -53,7 +54,9 @@ struct Upload {
 std::int32_t hit_row(const Selection& selection)
 {
     const auto found = std::ranges::find(selection.numbers, selection.hit);
-    return found == selection.numbers.end() ? kNoNumber : static_cast<std::int32_t>(found - selection.numbers.begin() + 1);
+    return found == selection.numbers.end()
+               ? kNoNumber
+               : static_cast<std::int32_t>(found - selection.numbers.begin() + 1);
 }
 
 void write_header(Upload& upload)
@@ -61,8 +64,9 @@ void write_header(Upload& upload)
     const Trace& trace = upload.trace;
     const Selection& selection = upload.selection;
     const std::size_t first = selection.numbers.empty() ? upload.request.first : selection.numbers.front();
-    // Nothing precedes the first sample of a trace, so it stands in for its own predecessor.
-    const std::size_t previous = selection.previous.value_or(first);
+    // Without a predecessor, the sample at which the window opens stands in for it.
+    const std::size_t previous =
+        selection.previous.value_or(upload.request.extract ? upload.request.first : 0);
     const BusTime previous_time = previous < trace.times.size() ? trace.times[previous] : BusTime{};
 
     StreamWriter& out = upload.out;
@@ -150,7 +154,8 @@ bool is_upload(const Outgoing& outgoing)
 std::optional<UploadRequest> read_upload_request(ByteView data)
 {
     ByteReader in(data);
-    UploadRequest request{static_cast<std::size_t>(std::max(in.be<std::int32_t>(), 0)), in.be<std::uint16_t>()};
+    UploadRequest request{static_cast<std::size_t>(std::max(in.be<std::int32_t>(), 0)),
+                          in.be<std::uint16_t>()};
     const std::size_t width = in.u8();
     if (width > kMaxLanes)
         return std::nullopt;
@@ -193,7 +198,8 @@ bool cut_upload_short(std::deque<Outgoing>& queue)
     auto rest = std::ranges::find_if(queue, is_upload);
     const bool begun = rest != queue.end() && !rest->opens;
     if (begun) {
-        rest = std::find_if(rest, queue.end(), [](const Outgoing& each) { return is_upload(each) && each.may_end; });
+        rest = std::find_if(rest, queue.end(),
+                            [](const Outgoing& each) { return is_upload(each) && each.may_end; });
         for (auto each = queue.begin(); each != rest; ++each)
             each->not_before = {};
         if (rest != queue.end()) {

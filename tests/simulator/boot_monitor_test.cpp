@@ -1,0 +1,70 @@
+#include "simulator/bench_top.h"
+#include "simulator/wire/crc.h"
+
+namespace tracova {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+const std::string kPing = "##", kLinkAck = "\xE3", kAccept = "\x06", kRefuse = "\x15", kEndOfFile = "\x04";
+
+/// Types on the raw port and gives what comes back within half a second.
+std::string type_in(BenchTop& bench, std::string_view text)
+{
+    sim::receive_bytes(*bench.tracer, bytes_of(text), bench.tracer->now);
+    return std::string(text_of(sim::advance(*bench.tracer, bench.tracer->now + 500ms)));
+}
+
+std::string block(std::uint8_t number, char fill, bool crc)
+{
+    const Bytes data(128, static_cast<std::uint8_t>(fill));
+    ByteWriter out{{1, number, static_cast<std::uint8_t>(~number)}};
+    out.append(data);
+    if (crc)
+        out.be(sim::crc16(data));
+    else
+        out.u8(static_cast<std::uint8_t>(128 * fill));
+    return std::string(text_of(out.bytes));
+}
+
+TEST(BootMonitor, LoadsFirmwareWithEitherCheck)
+{
+    for (const bool pci : {false, true}) {
+        BenchTop bench(pci ? "pci" : "vme");
+        EXPECT_THAT(type_in(bench, "\r"), EndsWith("CONTINUE: "));
+        EXPECT_THAT(type_in(bench, "@"), HasSubstr(pci ? "Version 2.10/KRN(X)-752" : "Version 2.10   "));
+        EXPECT_THAT(type_in(bench, "debug\rspeed 38k4\rfe\r\r"), EndsWith("QMON> "));
+
+        EXPECT_EQ(type_in(bench, kPing), "") << "there is no firmware to answer";
+        sim::press_reset(*bench.tracer);
+        EXPECT_THAT(type_in(bench, "debug\r"), testing::StartsWith("\n\rBootProm"));
+
+        EXPECT_EQ(type_in(bench, "up\r"), pci ? "C" : kRefuse);
+        EXPECT_EQ(type_in(bench, ""), pci ? "C" : kRefuse);
+        std::string damaged = block(2, 'b', pci);
+        damaged[50] ^= 1;
+        EXPECT_EQ(type_in(bench, block(1, 'a', pci) + block(1, 'a', pci) + damaged + block(2, 'b', pci)),
+                  kAccept + kAccept + kRefuse + kAccept);
+        EXPECT_EQ(type_in(bench, kEndOfFile), kRefuse);
+        EXPECT_THAT(type_in(bench, kEndOfFile), EndsWith("QMON> "));
+        EXPECT_EQ(text_of(bench.tracer->firmware.flash.analyzer),
+                  std::string(128, 'a') + std::string(128, 'b'));
+        EXPECT_EQ(type_in(bench, kPing), kLinkAck);
+    }
+}
+
+TEST(BootMonitor, ClearsTheSetupsAtStartUp)
+{
+    BenchTop bench;
+    bench.send_setup(sim::type::kStoredSetup);
+    sim::press_reset(*bench.tracer);
+    EXPECT_THAT(type_in(bench, "\rC"), EndsWith("(Y/N)? "));
+    EXPECT_THAT(type_in(bench, "Y"), EndsWith("CONTINUE. "));
+    EXPECT_EQ(bench.tracer->targets[0].stored.size(), 1u);
+    EXPECT_EQ(type_in(bench, kPing), kLinkAck);
+}
+
+} // namespace
+} // namespace tracova
