@@ -3,6 +3,7 @@
 #include "display/count/count_report.h"
 #include "display/list/list_rows.h"
 #include "link/commands.h"
+#include "link/targets.h"
 #include "link/tracer_status.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/menus.h"
@@ -103,6 +104,9 @@ const CountLayout& layout_for(const TraceInfo& trace)
 
 Result<CountReply> count_on_tracer(ModelId model, LineRange lines)
 {
+    // The tracer counts in the trace of its current target.
+    if (const Msg error = switch_target(model); error != Msg::None)
+        return error;
     const BusKind bus = model_info(model).bus_kind;
     set_cursor_busy();
     set_runflag(bus);
