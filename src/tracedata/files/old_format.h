@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads the trace format of the terminal-based software; docs/formats/old-trace-file.md describes it.
+// Reads the older trace format; docs/formats/trace-file.md describes it.
 
 #include "records/result.h"
 #include "records/sample_buffer.h"
