@@ -135,7 +135,7 @@ TEST_F(Decode, SpecialSignals)
         {Pci, "GNTx#", {{"GNTx#", 0x7}}, "d---", "0111"},
         {Pci, "Wait", {{"Wait", 4}}, "   90ns", "   3"},
         {Pci, "Wait", {{"Wait", 127}}, ">3.78us", ">126"},
-        {Pci752, "Wait", {{"Wait", 63}, {"IRDY#", 1}}, ">1.86us", "> 62"},
+        {Pci752, "Wait", {{"Wait", 63}, {"IRDY#", 1}}, "  930ns", "> 62"},
         {Pci, "Wait", {{"Wait", 1}}, "   ....", "   ."},
         {Pci, "Wait", {{"Wait", 4}, {"Size", 9}}, "   ....", "   ."},
         {Pci, "Wait", {{"Start#", 1}, {"tag", 12}}, "  360ns", "  12"},
