@@ -1,7 +1,6 @@
 #include "app/file/file_menu.h"
 
 #include "app/printing/printing.h"
-#include "app/reopen.h"
 #include "link/tracer_status.h"
 #include "platform/toolkit/menus.h"
 #include "shell/documents.h"
@@ -10,6 +9,9 @@
 #include "shell/settings/options.h"
 
 namespace tracova {
+
+void open_file_menu_window(int place);
+
 namespace {
 
 constexpr MenuId kFileMenu{2001};

@@ -72,7 +72,7 @@ Result<std::vector<TableColumn>> table_columns(WindowHub& hub)
 
     std::vector<TableColumn> columns;
     for (const IndexNode node : hub.data->list_columns) {
-        const Result<std::string> title = node.code < kCodePaneEnd ? column_title(*hub.trace->model, node.code) : Msg::BadField;
+        const Result<std::string> title = node.code < kCodePaneEnd ? list_column_title(*hub.trace->model, node.code) : Msg::BadField;
         if (!title)
             continue;
         const std::size_t loaded_width = std::max(column_decode(hub, node).width - 1, 0);

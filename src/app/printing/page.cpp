@@ -68,11 +68,10 @@ Result<PrintJob> print_page_setup(Printer& printer, std::string_view title, int 
     return job;
 }
 
-bool print_page_frame(const PrintJob& job, std::int64_t number, std::size_t group, std::size_t groups)
+void print_page_frame(const PrintJob& job, std::int64_t number, std::size_t group, std::size_t groups)
 {
     Printer& printer = job.printer;
-    if (!printer.start_page())
-        return false;
+    printer.start_page();
     printer.set_font(job.font_height);
     printer.text({job.body.right - width_of(job, job.date_line), job.line_top(0)}, job.date_line);
 
@@ -82,7 +81,6 @@ bool print_page_frame(const PrintJob& job, std::int64_t number, std::size_t grou
 
     const std::string footer = fmt::format("Page {}{}", number, groups > 1 ? group_letters(group) : " ");
     printer.text({job.body.right - width_of(job, footer), job.body.bottom - job.font.line_height}, footer);
-    return true;
 }
 
 std::string page_date_line(const CalendarTime& time, const Profile& profile)

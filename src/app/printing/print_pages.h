@@ -1,6 +1,6 @@
 #pragma once
 
-// What goes on the pages for each kind of window. The caller starts and ends the document.
+// What goes on the pages for each kind of window. The caller finishes the job.
 
 #include "display/trace_view.h"
 #include "platform/system/printer.h"

@@ -36,13 +36,12 @@ std::vector<PageGroup> group_columns(std::span<const TableColumn> columns, std::
     return groups;
 }
 
-Msg print_list_page(const PrintJob& job, std::int64_t number, std::span<const TableColumn> columns,
+void print_list_page(const PrintJob& job, std::int64_t number, std::span<const TableColumn> columns,
                     std::span<const TableRow> rows)
 {
     const std::vector<PageGroup> groups = group_columns(columns, job.columns());
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (!print_page_frame(job, number, g, groups.size()))
-            return Msg::PrintingFailed;
+        print_page_frame(job, number, g, groups.size());
         const auto [first, count] = groups[g];
         job.printer.text({job.body.left, job.line_top(kFirstBodyLine)}, title_line(columns.subspan(first, count)));
         int line = kFirstRowLine;
@@ -50,7 +49,6 @@ Msg print_list_page(const PrintJob& job, std::int64_t number, std::span<const Ta
             job.printer.text({job.body.left, job.line_top(line++)},
                              row_line(columns.subspan(first, count), std::span(row).subspan(first, count)));
     }
-    return Msg::None;
 }
 
 } // namespace
@@ -67,12 +65,16 @@ Msg print_list_window(Printer& printer, const WindowHub& hub, std::string_view t
 
     std::vector<TableRow> rows;
     std::int64_t pages = 0;
-    const auto print_page = [&] { return print_list_page(*job, ++pages, *columns, std::exchange(rows, {})); };
+    const auto print_page = [&] { print_list_page(*job, ++pages, *columns, std::exchange(rows, {})); };
     const Msg result = for_each_row(*copy, *columns, range, 2 * job->lines_per_page, kPrintingActivity, [&](TableRow row) {
         rows.push_back(std::move(row));
-        return std::ssize(rows) == job->lines_per_page ? print_page() : Msg::None;
+        if (std::ssize(rows) == job->lines_per_page)
+            print_page();
+        return Msg::None;
     });
-    return result == Msg::None && (!rows.empty() || pages == 0) ? print_page() : result;
+    if (!rows.empty() || pages == 0)
+        print_page();
+    return result;
 }
 
 Msg lowprintdrive(Printer& printer, const ConsoleRecord& console, std::string_view title, ConsoleRange range)
@@ -84,8 +86,8 @@ Msg lowprintdrive(Printer& printer, const ConsoleRecord& console, std::string_vi
     for (int line = range.from.line; line <= range.to.line; ++line) {
         const int page = (line - range.from.line) / job->lines_per_page;
         const int place = (line - range.from.line) % job->lines_per_page;
-        if (place == 0 && !print_page_frame(*job, page + 1))
-            return Msg::PrintingFailed;
+        if (place == 0)
+            print_page_frame(*job, page + 1);
         const int first = line == range.from.line ? range.from.column : 0;
         const int end = line == range.to.line ? range.to.column : kConsoleColumns;
         printer.text({job->body.left + first * job->font.char_width, job->line_top(kFirstBodyLine + place)},

@@ -1,14 +1,14 @@
 #include "app/printing/list_table.h"
 #include "app/printing/page.h"
 #include "app/printing/print_pages.h"
-#include "app/printing/ruler.h"
 #include "display/wave/markers.h"
+#include "display/wave/ruler.h"
 #include "display/wave/wave_text.h"
+#include "display/wave/wave_view.h"
 #include "grid/index_lists.h"
 #include "records/sample_buffer.h"
 #include "shell/dialogs/progress.h"
 #include "tracedata/loading.h"
-#include "tracedata/store_qualifiers.h"
 
 #include <algorithm>
 
@@ -21,11 +21,9 @@ constexpr int kWavePoints = 10;
 constexpr int kBandLines = 3;
 constexpr int kLinesPerRow = 2;
 constexpr Colour kBandColour = 0x80DCDCDC;
-/// The period of the timing boards whose setups do not tell it, in picoseconds.
-constexpr std::int64_t kTimingBoardPeriod = 5000;
-/// The size of a marker's tag on a screen of `kScreenPixelsPerInch`.
+/// Rulers and tags are laid out as for a screen this wide, and enlarged to the page.
+constexpr int kScreenWidth = 1024;
 constexpr Size kTagSize{13, 15};
-constexpr int kScreenPixelsPerInch = 150;
 
 struct WaveRow {
     IndexCode code;
@@ -78,17 +76,6 @@ std::string time_line(const WindowHub& hub)
     return line;
 }
 
-/// The picoseconds between samples; 0 when they do not follow each other evenly.
-std::int64_t even_period(const TraceInfo& trace)
-{
-    const SetupRecord& setup = *trace.setup;
-    if (!is_timing_sampling(setup.seq.sampling) || AsynchStoreQ(setup))
-        return 0;
-    if (is_pci_model(trace.model->id))
-        return setup.clock_period;
-    return trace.model->abstime.empty() ? kTimingBoardPeriod : setup.sample_period.picoseconds % kPicosecondsPerMillisecond;
-}
-
 void print_wave_band_texts(const WaveSheet& sheet)
 {
     const PrintJob& job = sheet.job;
@@ -97,27 +84,35 @@ void print_wave_band_texts(const WaveSheet& sheet)
     job.printer.text({job.body.left, job.line_top(kFirstBodyLine + 2)}, sheet.position);
 }
 
+int tick_top(const WaveSheet& sheet, int length)
+{
+    const int seventy_fifths = length == kLongTick ? 10 : length == kMiddleTick ? 7 : 4;
+    return sheet.top - seventy_fifths * sheet.job.printer.pixels_per_inch() / 75;
+}
+
 void print_wave_ruler(const WaveSheet& sheet, SampleRange samples, int bottom)
 {
     Printer& printer = sheet.job.printer;
     const TraceInfo& trace = *sheet.hub.trace;
     const PrinterFont font = sheet.use_small_font();
-    const RulerPage page{samples.first - reference_sample(trace), static_cast<int>(samples.size()), sheet.samples_per_page,
-                         sheet.pixels_per_sample, font.char_width};
-    const std::int64_t period = even_period(trace);
-    const PrintedRuler ruler = period > 0 ? time_ruler(page, period) : sample_ruler(page, trace.total);
+    const int scale = kScreenWidth * kDefaultWaveScale / samples_to_pixels(sheet.samples_per_page, kDefaultWaveScale);
+    const double zoom = sheet.pixels_per_sample * kScreenWidth / samples_to_pixels(kScreenWidth, scale);
+    const Ruler ruler = make_ruler(trace, {samples.first - reference_sample(trace), samples.size(), scale,
+                                           samples_to_pixels(samples.size(), scale), static_cast<int>(font.char_width / zoom) + 1});
+    const auto x_of = [&](int ruler_x) { return sheet.left + static_cast<int>(ruler_x * zoom); };
 
-    const auto tick_top = [&](TickLength length) { return sheet.top - static_cast<int>(length) * printer.pixels_per_inch() / 75; };
-    const int label_top = tick_top(TickLength::Long) - font.line_height;
+    const int label_top = tick_top(sheet, kLongTick) - font.line_height;
     printer.text({sheet.job.body.left, label_top}, ruler.unit);
     printer.line({sheet.left, sheet.top}, {sheet.x_of(samples.size()), sheet.top});
-    for (const PrintedTick& tick : ruler.ticks) {
-        const int x = sheet.left + tick.x;
-        printer.line({x, tick_top(tick.length)}, {x, sheet.top});
-        if (tick.grid_line)
-            printer.line({x, sheet.top}, {x, bottom}, true);
-        if (!tick.label.empty())
-            printer.text({sheet.left + tick.label_x, label_top}, tick.label);
+    for (const RulerTick& tick : ruler.ticks) {
+        printer.line({x_of(tick.x), tick_top(sheet, tick.length)}, {x_of(tick.x), sheet.top});
+        if (tick.length == kLongTick || std::ranges::count(ruler.labels, tick.x, &RulerLabel::x) != 0)
+            printer.line({x_of(tick.x), sheet.top}, {x_of(tick.x), bottom}, true);
+    }
+    for (const RulerLabel& label : ruler.labels) {
+        const int width = static_cast<int>(label.text.size()) * font.char_width;
+        const bool has_decimals = label.text.find('.') != std::string::npos;
+        printer.text({x_of(label.x) - (has_decimals ? width - font.char_width / 2 : width / 2), label_top}, label.text);
     }
 }
 
@@ -128,8 +123,8 @@ void print_markers(const WaveSheet& sheet, SampleRange samples, int bottom)
         if (!sample || !samples.contains(*sample))
             return;
         const int x = sheet.x_of(*sample - samples.first);
-        const int width = kTagSize.width * printer.pixels_per_inch() / kScreenPixelsPerInch;
-        const int height = kTagSize.height * printer.pixels_per_inch() / kScreenPixelsPerInch;
+        const int width = kTagSize.width * sheet.job.body.width() / kScreenWidth;
+        const int height = kTagSize.height * sheet.job.body.width() / kScreenWidth;
         printer.line({x, sheet.top}, {x, bottom});
         printer.picture(fmt::format("{}MARKER", letter), Rect::sized(x - width / 2, sheet.top - height, width, height));
     };
@@ -169,14 +164,13 @@ void print_row(const WaveSheet& sheet, SampleRange samples, IndexCode code, int 
     }
 }
 
-Msg print_wave_page(const WaveSheet& sheet, std::int64_t number, SampleRange samples, std::span<const WaveRow> all_rows)
+void print_wave_page(const WaveSheet& sheet, std::int64_t number, SampleRange samples, std::span<const WaveRow> all_rows)
 {
     const PrintJob& job = sheet.job;
     const std::size_t per_sheet = job.lines_per_page / kLinesPerRow;
     const std::size_t groups = std::max<std::size_t>((all_rows.size() + per_sheet - 1) / per_sheet, 1);
     for (std::size_t group = 0; group < groups; ++group) {
-        if (!print_page_frame(job, number, group, groups))
-            return Msg::PrintingFailed;
+        print_page_frame(job, number, group, groups);
         const auto rows = all_rows.subspan(group * per_sheet, std::min(per_sheet, all_rows.size() - group * per_sheet));
         print_wave_band_texts(sheet);
         for (std::size_t row = 0; row < rows.size(); ++row)
@@ -186,7 +180,6 @@ Msg print_wave_page(const WaveSheet& sheet, std::int64_t number, SampleRange sam
         for (std::size_t row = 0; row < rows.size(); ++row)
             print_row(sheet, samples, rows[row].code, sheet.row_top(row));
     }
-    return Msg::None;
 }
 
 /// Loads the samples of a page unless they came with the one before it.
@@ -233,11 +226,9 @@ Msg print_wave_window(Printer& printer, const WindowHub& hub, std::string_view t
         if (percentbar_adjust(kPrintingActivity, static_cast<int>((first - range.first) * 100 / range.size()), true))
             return Msg::UserCancelled;
         const SampleRange samples{first, std::min(first + sheet.samples_per_page, range.end)};
-        Msg result = load_page(*copy, samples, sheet.samples_per_page);
-        if (result == Msg::None)
-            result = print_wave_page(sheet, ++number, samples, rows);
-        if (result != Msg::None)
+        if (const Msg result = load_page(*copy, samples, sheet.samples_per_page); result != Msg::None)
             return result;
+        print_wave_page(sheet, ++number, samples, rows);
     }
     return Msg::None;
 }

@@ -7,6 +7,7 @@
 #include "shell/dialogs/file_request.h"
 #include "shell/dialogs/progress.h"
 #include "shell/documents.h"
+#include "shell/messages.h"
 
 #include <algorithm>
 
@@ -16,7 +17,25 @@ namespace tracova {
 namespace {
 
 constexpr DialogId kPrinterSetupDialog{2037};
-enum PrinterSetupItem { PrinterList = 1, Ok, Cancel, Setup };
+constexpr DialogId kPaperDialog{2240};
+// The two dialogs number their items alike.
+enum Item { Choices = 1, Ok, Cancel, Setup, Portrait = Setup, Landscape };
+
+void edit_paper(const PrinterEntry& printer)
+{
+    const std::vector<std::string> names = paper_names();
+    const Paper paper = paper_of(printer);
+    Dialog dialog(kPaperDialog);
+    WND_SetTitle(dialog, printer.name);
+    DLG_SetEntries(dialog, Choices, names);
+    DLG_SetPicked(dialog, Choices, static_cast<int>(std::ranges::find(names, paper.name) - names.begin()));
+    DLG_SetChecked(dialog, paper.landscape ? Landscape : Portrait);
+    if (dialog.run() != Ok)
+        return;
+    const std::vector<int> picked = DLG_GetPicked(dialog, Choices);
+    if (!set_paper(printer, {picked.empty() ? paper.name : names[picked.front()], DLG_IsChecked(dialog, Landscape)}))
+        show_msg(Msg::WriteFailed, MessageKind::Box);
+}
 
 /// The default printer, ready for a job; null when the user has thought better of it.
 Result<std::unique_ptr<Printer>> getprinterdc()
@@ -40,11 +59,9 @@ Msg print_document(std::string_view title, const std::function<Msg(Printer&)>& p
     if (!printer || !*printer)
         return printer.error();
     cursor_busy();
-    if (!(*printer)->start_document(fmt::format("Tracova - {}", title)))
-        return Msg::PrintingFailed;
     if (const Msg result = print_pages(**printer); result != Msg::None)
         return result;
-    return (*printer)->end_document() ? Msg::None : Msg::PrintingFailed;
+    return (*printer)->finish(fmt::format("Tracova - {}", title)) ? Msg::None : Msg::PrintingFailed;
 }
 
 } // namespace
@@ -72,17 +89,17 @@ Msg printer_setup()
         texts.push_back(fmt::format("{} on {}", printer.name, display_text(printer.port)));
 
     Dialog dialog(kPrinterSetupDialog);
-    DLG_SetEntries(dialog, PrinterList, texts);
+    DLG_SetEntries(dialog, Choices, texts);
     const auto chosen = std::ranges::find(printers, default_printer());
-    DLG_SetPicked(dialog, PrinterList, chosen == printers.end() ? 0 : static_cast<int>(chosen - printers.begin()));
+    DLG_SetPicked(dialog, Choices, chosen == printers.end() ? 0 : static_cast<int>(chosen - printers.begin()));
 
     for (int button = dialog.run(); button != Cancel; button = dialog.run()) {
-        const std::vector<int> picked = DLG_GetPicked(dialog, PrinterList);
+        const std::vector<int> picked = DLG_GetPicked(dialog, Choices);
         if (picked.empty())
             return Msg::NoPrinter;
         if (button == Ok)
             return set_default_printer(printers[picked.front()]) ? Msg::None : Msg::WriteFailed;
-        edit_printer_options(printers[picked.front()]);
+        edit_paper(printers[picked.front()]);
     }
     return Msg::None;
 }
@@ -90,7 +107,7 @@ Msg printer_setup()
 int prtsetupdlog_filterproc(Window& dialog, Event& event)
 {
     if (event.is_key_down(Key::Up) || event.is_key_down(Key::Down))
-        DLG_SetFocus(dialog, PrinterList);
+        DLG_SetFocus(dialog, Choices);
     return DLG_StdFilter(dialog, event);
 }
 

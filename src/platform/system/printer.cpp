@@ -5,16 +5,15 @@
 #include "platform/system/qt_text.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/qt/resource_file.h"
-#include "platform/toolkit/qt/toolkit.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSvgRenderer>
 #include <QTemporaryFile>
+
+#include <array>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -24,6 +23,8 @@ namespace {
 constexpr int kResolution = 600;
 constexpr int kLineWidth = 4;
 constexpr std::string_view kQueueDriver = "system";
+
+constexpr std::array kPapers{QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid};
 
 bool prints_to_file(const PrinterEntry& entry)
 {
@@ -51,10 +52,12 @@ bool prepare(QPrinter& printer, const PrinterEntry& entry)
     else
         return false;
 
-    const Profile profile(kSystemProfile);
-    if (const int paper = profile.get_int(entry.name, "paper", -1); paper >= 0 && paper <= QPageSize::LastPageSize)
-        printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
-    printer.setPageOrientation(profile.get_int(entry.name, "landscape", 0) ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const Paper paper = paper_of(entry);
+    for (const QPageSize::PageSizeId id : kPapers) {
+        if (from_qt(QPageSize::key(id)) == paper.name)
+            printer.setPageSize(QPageSize(id));
+    }
+    printer.setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setResolution(kResolution);
     printer.setFullPage(true);
     return true;
@@ -100,33 +103,53 @@ bool set_default_printer(const PrinterEntry& entry)
     return write_profile(kSystemProfile, "windows", "device", fmt::format("{},{},{}", entry.name, entry.driver, entry.port));
 }
 
-void edit_printer_options(const PrinterEntry& entry)
+std::vector<std::string> paper_names()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!prepare(printer, entry))
-        return;
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    dialog.open();
-    run_while_visible(dialog);
-    if (dialog.result() != QDialog::Accepted)
-        return;
-
-    // The dialog only hands its choices to the printer at the end of `exec`, which would starve the link.
-    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-    dialog.exec();
-    Profile profile(kSystemProfile);
-    profile.set(entry.name, "paper", std::to_string(printer.pageLayout().pageSize().id()));
-    profile.set(entry.name, "landscape", printer.pageLayout().orientation() == QPageLayout::Landscape ? "1" : "0");
-    profile.save();
+    std::vector<std::string> names;
+    for (const QPageSize::PageSizeId id : kPapers)
+        names.push_back(from_qt(QPageSize::key(id)));
+    return names;
 }
 
+Paper paper_of(const PrinterEntry& entry)
+{
+    const Profile profile(kSystemProfile);
+    return {profile.get(entry.name, "paper", prints_to_file(entry) ? "A4" : ""), profile.get_int(entry.name, "landscape", 0) != 0};
+}
+
+bool set_paper(const PrinterEntry& entry, const Paper& paper)
+{
+    Profile profile(kSystemProfile);
+    profile.set(entry.name, "paper", paper.name);
+    profile.set(entry.name, "landscape", paper.landscape ? "1" : "0");
+    return profile.save();
+}
+
+/// Qt cannot take back a job that it has begun, so the drawing waits until the job is complete.
 struct Printer::Device {
-    std::string target; ///< The PDF file; empty for a queue.
-    QTemporaryFile spool;
+    using Step = std::function<void(QPainter&)>;
+
     QPrinter printer{QPrinter::HighResolution};
-    QPainter painter;
+    std::string target; ///< The PDF file; empty for a queue.
+    std::vector<std::vector<Step>> pages;
+    QFont font;
     int ascent = 0;
-    bool has_page = false;
+
+    void add(Step step) { pages.back().push_back(std::move(step)); }
+
+    bool print()
+    {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        for (const std::vector<Step>& page : pages) {
+            if (&page != &pages.front() && !printer.newPage())
+                return false;
+            for (const Step& step : page)
+                step(painter);
+        }
+        return painter.end() && printer.printerState() != QPrinter::Error;
+    }
 };
 
 Printer::Printer(std::unique_ptr<Device> device) : device_(std::move(device)) {}
@@ -141,14 +164,7 @@ std::unique_ptr<Printer> Printer::open(const PrinterEntry& entry)
     return std::unique_ptr<Printer>(new Printer(std::move(device)));
 }
 
-Printer::~Printer()
-{
-    if (!device_->painter.isActive())
-        return;
-    // Qt hands a job to its queue when the painter ends, aborted or not, unless it has a file to go to.
-    device_->printer.abort();
-    device_->painter.end();
-}
+Printer::~Printer() = default;
 
 int Printer::pixels_per_inch() const
 {
@@ -161,66 +177,64 @@ Size Printer::paper_size() const
     return {paper.width(), paper.height()};
 }
 
-bool Printer::start_document(std::string_view name)
+void Printer::start_page()
 {
-    Device& device = *device_;
-    if (!device.target.empty()) {
-        if (!device.spool.open())
-            return false;
-        device.printer.setOutputFileName(device.spool.fileName());
-    }
-    device.printer.setDocName(to_qt(name));
-    return device.painter.begin(&device.printer);
+    device_->pages.emplace_back();
 }
 
-bool Printer::start_page()
+bool Printer::finish(std::string_view job_name)
 {
-    return !std::exchange(device_->has_page, true) || device_->printer.newPage();
-}
+    device_->printer.setDocName(to_qt(job_name));
+    if (device_->target.empty())
+        return device_->print();
 
-bool Printer::end_document()
-{
-    Device& device = *device_;
-    if (!device.painter.end() || device.printer.printerState() == QPrinter::Error)
+    QTemporaryFile spool;
+    if (!spool.open())
         return false;
-    if (device.target.empty())
-        return true;
-    // Qt does not report a spool file that the disk had no room for.
-    const QByteArray pdf = device.spool.readAll();
-    return pdf.trimmed().endsWith("%%EOF") && replace_file(device.target, std::string_view(pdf.constData(), pdf.size()));
+    device_->printer.setOutputFileName(spool.fileName());
+    const QByteArray pdf = device_->print() ? spool.readAll() : QByteArray();
+    // Qt does not report a file that the disk had no room for.
+    return pdf.trimmed().endsWith("%%EOF") && replace_file(device_->target, std::string_view(pdf.constData(), pdf.size()));
 }
 
 PrinterFont Printer::set_font(int height)
 {
-    QFont font("Courier New");
+    QFont& font = device_->font;
+    font.setFamily("Courier New");
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(std::max(height, 1));
     const QFontMetricsF metrics(font, &device_->printer);
-    device_->painter.setFont(font);
     device_->ascent = qRound(metrics.ascent());
     return {qCeil(metrics.horizontalAdvance('0')), qCeil(metrics.lineSpacing())};
 }
 
 void Printer::text(Point top_left, std::string_view text)
 {
-    device_->painter.drawText(top_left.x, top_left.y + device_->ascent, to_qt(text));
+    device_->add([font = device_->font, at = QPoint(top_left.x, top_left.y + device_->ascent), shown = to_qt(text)](QPainter& painter) {
+        painter.setFont(font);
+        painter.drawText(at, shown);
+    });
 }
 
 void Printer::line(Point from, Point to, bool dotted)
 {
-    device_->painter.setPen(QPen(Qt::black, dotted ? kLineWidth / 2 : kLineWidth, dotted ? Qt::DotLine : Qt::SolidLine));
-    device_->painter.drawLine(from.x, from.y, to.x, to.y);
+    device_->add([=](QPainter& painter) {
+        painter.setPen(QPen(Qt::black, dotted ? kLineWidth / 2 : kLineWidth, dotted ? Qt::DotLine : Qt::SolidLine));
+        painter.drawLine(from.x, from.y, to.x, to.y);
+    });
 }
 
 void Printer::fill(Rect rect, Colour colour)
 {
-    device_->painter.fillRect(to_qrect(rect), QColor::fromRgb(colour));
+    device_->add([=](QPainter& painter) { painter.fillRect(to_qrect(rect), QColor::fromRgb(colour)); });
 }
 
 void Printer::picture(std::string_view name, Rect rect)
 {
-    QSvgRenderer(resource_bytes(fmt::format("pictures/{}.svg", name))).render(&device_->painter, to_qrect(rect));
+    device_->add([rect, drawing = resource_bytes(fmt::format("pictures/{}.svg", name))](QPainter& painter) {
+        QSvgRenderer(drawing).render(&painter, to_qrect(rect));
+    });
 }
 
 } // namespace tracova

@@ -33,8 +33,16 @@ std::vector<PrinterEntry> installed_printers();
 std::optional<PrinterEntry> default_printer();
 bool set_default_printer(const PrinterEntry& entry);
 
-/// Lets the user choose the paper and its orientation, which are kept for that printer.
-void edit_printer_options(const PrinterEntry& entry);
+struct Paper {
+    std::string name; ///< One of `paper_names`; empty for the printer's own choice.
+    bool landscape = false;
+};
+
+std::vector<std::string> paper_names();
+
+/// The paper that is kept for each printer.
+Paper paper_of(const PrinterEntry& entry);
+bool set_paper(const PrinterEntry& entry, const Paper& paper);
 
 /// The size of a character of the fixed-pitch font, the gap to the next line included.
 struct PrinterFont {
@@ -42,8 +50,8 @@ struct PrinterFont {
     int line_height = 0;
 };
 
-/// One print job. Units are the printer's pixels, from the corner of the paper. A job that is not finished
-/// is aborted, and leaves the file that it would have replaced as it was.
+/// One print job. Units are the printer's pixels, from the corner of the paper. Nothing reaches the printer
+/// or its file before `finish`, so a job is aborted by dropping it.
 class Printer {
 public:
     /// Null when there is no such printer.
@@ -53,9 +61,8 @@ public:
     int pixels_per_inch() const;
     Size paper_size() const;
 
-    [[nodiscard]] bool start_document(std::string_view name);
-    [[nodiscard]] bool start_page();
-    [[nodiscard]] bool end_document();
+    void start_page();
+    [[nodiscard]] bool finish(std::string_view job_name);
 
     /// Chooses the font for what follows, by its nominal height.
     PrinterFont set_font(int height);
