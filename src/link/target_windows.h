@@ -48,7 +48,7 @@ bool is_current_setup(const WindowHub* hub);
 /// True for the record of a list or waveform window on the tracer's own trace.
 bool shows_tracer_data(const WindowHub* hub);
 
-/// Brings a window to the front, out of its icon if need be.
-void bring_forward(Window& window);
+/// True when the screen has no room for all that the bars can show.
+bool is_narrow_screen();
 
 } // namespace tracova

@@ -66,4 +66,10 @@ bool check_tracerselftest();
 extern bool BoardTempOk;
 bool krn752_checktempstatusinfo();
 
+/// True for the models on that board.
+constexpr bool has_temperature_alarm(ModelId model)
+{
+    return model == ModelId::Pci620A || model == ModelId::Pci620B;
+}
+
 } // namespace tracova

@@ -19,7 +19,7 @@ struct BoardSignal {
 };
 
 constexpr std::array kBoardSignals{
-    BoardSignal{"Vqzm*", piggy::kVmeTiming | piggy::kVmeTimingMonitor | piggy::kVmeMonitor},
+    BoardSignal{"Vqzm*", piggy::kVmeBasicMonitor | piggy::kVmeTimingMonitor | piggy::kVmeMonitor},
     BoardSignal{"WQNtrg*", piggy::kVmeTiming200 | piggy::kStimuli | piggy::kVmeTimingMonitor},
     BoardSignal{"QMVtrg*", piggy::kQmexA | piggy::kQmexB},
     BoardSignal{"QMP2trg*", piggy::kQmexA},
@@ -60,13 +60,15 @@ bool triggers_on_bus_state()
 
 } // namespace
 
-bool check_hw_dependent(std::string_view name, const IndexList& columns, SamplingModeFlags mode, SignalUse use)
+bool check_hw_dependent(std::string_view name, const IndexList& columns, SamplingModeFlags mode,
+                        SignalUse use)
 {
     const bool display = use == SignalUse::Display;
     const bool clock_mode = is_timing_sampling(mode);
     const bool pins_shared = isKRNAll() && !clock_mode;
 
-    if (const auto signal = std::ranges::find(kBoardSignals, name, &BoardSignal::name); signal != kBoardSignals.end())
+    if (const auto signal = std::ranges::find(kBoardSignals, name, &BoardSignal::name);
+        signal != kBoardSignals.end())
         return isPiggy(signal->boards);
     if (is_one_of(name, {"Ext30", "Ext3", "Ext2", "Ext1", "Ext0"}))
         return !pins_shared || shared_pins(columns) != SharedPins::Grant;
@@ -89,7 +91,8 @@ bool check_hw_dependent(std::string_view name, const IndexList& columns, Samplin
     return !is_one_of(name, {"_Trg2#", "Start#"});
 }
 
-bool check_hw_dependent(const FieldDef& field, const IndexList& columns, SamplingModeFlags mode, SignalUse use)
+bool check_hw_dependent(const FieldDef& field, const IndexList& columns, SamplingModeFlags mode,
+                        SignalUse use)
 {
     return !(field.flags & kFieldHardwareDependent) || check_hw_dependent(field.name, columns, mode, use);
 }

@@ -12,7 +12,7 @@ using PiggybackFlags = std::uint32_t;
 
 /// Bits and groups of bits of `PiggybackFlags`.
 namespace piggy {
-inline constexpr PiggybackFlags kVmeTiming = 0x2;
+inline constexpr PiggybackFlags kVmeBasicMonitor = 0x2;
 inline constexpr PiggybackFlags kVmeTracer = 0x8; ///< Not a board: set on every VMEbus tracer.
 inline constexpr PiggybackFlags kExerciserA = 0x10;
 inline constexpr PiggybackFlags kExerciserB = 0x20;

@@ -1,0 +1,121 @@
+#include "link/link_view.h"
+
+#include "link/target_windows.h"
+#include "link/tracer_status.h"
+#include "link/utilities/port_dialog.h"
+#include "shell/dialogs/boxes.h"
+#include "shell/dialogs/progress.h"
+#include "shell/documents.h"
+#include "shell/event_loop.h"
+#include "shell/frame/status_bar.h"
+#include "shell/settings/options.h"
+
+#include <fmt/core.h>
+
+namespace tracova {
+namespace {
+
+void show_link_led(LedMode mode)
+{
+    show_status(kMainStatusLine, kLinkField, "", true, LedColour::Green, mode);
+}
+
+void show_not_connected()
+{
+    show_link_led(LedMode::Unlit);
+    show_msg(Msg::NotConnected);
+}
+
+void show_off_line()
+{
+    if (check_tracova_exit())
+        return;
+    show_link_led(LedMode::Unlit);
+    statusbar_adjustmess(sampling_state_text(SamplingState::OffLine));
+    // What the targets are doing is no longer known.
+    for (const BusKind kind : kReportingBusKinds)
+        if (const StatusField* field = find_status_field(kMainStatusLine, target_field(kind)))
+            show_status(kMainStatusLine, target_field(kind), std::string(field->text), false);
+}
+
+void show_on_line(bool tuning_lost)
+{
+    if (tuning_lost) {
+        dlog_singlebutton("Tuning Parameters Lost",
+                          "In order to ensure reliable operation of your board,\n"
+                          "the tuning parameters must be re-entered from the\n"
+                          "\"Native Mode\" of the Tracer. Please refer to the manual\n"
+                          "for how to use a terminal to run it in \"Native Mode\".\n \n"
+                          "Please identify the serial number, PCB revision, and\n"
+                          "ECO level on the bottom side of the board, and contact\n"
+                          "ORMEKA to get the correct tuning parameters.\n \n",
+                          "OK", BoxIcon::Warning);
+    }
+    if (check_offline())
+        return;
+    show_link_led(LedMode::Lit);
+    show_msg(Msg::TracerOnLine);
+}
+
+void ask_to_free_port()
+{
+    dlog_singlebutton("Error",
+                      "The selected COM port is used by another application.\n"
+                      "Close this application and select continue,\n"
+                      "or just select continue to change COM port.",
+                      "Continue", BoxIcon::Warning);
+}
+
+void show_load_progress(int percent)
+{
+    if (GetUiOptions().connect_dialog)
+        percentbar_adjust("Loading tracer status ...", percent, false);
+    if (percent >= 100)
+        reset_old_cursor();
+}
+
+void make_target_fields()
+{
+    for (const BusKind kind : kReportingBusKinds) {
+        remove_status_line(kMainStatusLine, target_field(kind));
+        const ModelInfo* named = nullptr;
+        for (const ModelInfo& entry : get_all_models_info())
+            if (entry.present && entry.bus_kind == kind && (!named || entry.configured))
+                named = &entry;
+        if (!named)
+            continue;
+        const int width = static_cast<int>(named->display_name.size()) + (is_narrow_screen() ? -1 : 1);
+        init_status_line(kMainStatusLine, target_field(kind), width, LedSide::Right, target_field_click,
+                         target_field_dblclick);
+    }
+}
+
+void show_filter_progress(int percent)
+{
+    statusbar_adjustmess(check_statrunning() ? fmt::format("Filtering trace buffer. {}% finished.", percent)
+                                             : "");
+    update_status_line();
+}
+
+} // namespace
+
+void install_link_view()
+{
+    LinkView& view = link_view();
+    view.status_message = [](Msg number) { show_msg(number); };
+    view.message_box = [](Msg number) { show_msg(number, MessageKind::Box); };
+    view.tracer_error = [](Msg number) { show_msg(number, MessageKind::TracerError); };
+    view.not_connected = show_not_connected;
+    view.went_off_line = show_off_line;
+    view.came_on_line = show_on_line;
+    view.ask_reconnect = [](LinkFault fault) { return comm_message(fault) == LinkChoice::Reconnect; };
+    view.port_in_use = ask_to_free_port;
+    view.choose_port = commportdlog_create;
+    view.status_load_progress = show_load_progress;
+    view.models_known = make_target_fields;
+    view.filter_progress = show_filter_progress;
+    view.close_all_windows = close_all_windows;
+    view.user_events = wndx_event_poll;
+}
+
+} // namespace tracova

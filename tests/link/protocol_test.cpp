@@ -1,0 +1,255 @@
+#include "link/comm.h"
+#include "link/link_view.h"
+#include "link/wire/comm_status.h"
+#include "link/wire/crc.h"
+#include "link/wire/port.h"
+#include "link/wire/protocol.h"
+#include "link/wire/queues.h"
+#include "platform/system/comm_pump.h"
+#include "records/tracer_config.h"
+#include "support/scratch.h"
+
+#include <gmock/gmock.h>
+
+namespace tracova {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum TracerCommand;
+
+/// The test plays the tracer, byte for byte.
+class Protocol : public testing::Test {
+protected:
+    struct Line : SerialLine {
+        explicit Line(Protocol& owner) : test(owner) {}
+        Bytes receive(Milliseconds patience) override
+        {
+            clock_sleep(test.incoming.empty() ? patience : Milliseconds(0));
+            return std::exchange(test.incoming, {});
+        }
+        void send(ByteView bytes) override { test.sent.append(bytes); }
+        LineError take_error() override { return std::exchange(test.line_error, LineError::None); }
+        Protocol& test;
+    };
+
+    Protocol()
+    {
+        set_port_opener([this](int) { return OpenedLine{std::make_unique<Line>(*this)}; });
+        CommStatusRegister = 0;
+        init_buf_system();
+        init_queues();
+        init_receive();
+        init_hw(1, 38400);
+        set_offline(false);
+    }
+
+    ~Protocol() override
+    {
+        link_view() = {};
+        exit_comm();
+        set_port_opener({});
+    }
+
+    /// Says some bytes and gives what the program has sent since the last call.
+    Bytes say(Bytes bytes)
+    {
+        incoming = std::move(bytes);
+        comm_event_loop();
+        return std::exchange(sent.bytes, {});
+    }
+
+    Bytes keep_silent(int milliseconds)
+    {
+        serve_link_until([] { return false; }, Milliseconds(milliseconds));
+        return std::exchange(sent.bytes, {});
+    }
+
+    static void queue(TracerCommand type, Bytes data = {})
+    {
+        PacketPtr packet = create_buf(type);
+        packet->data = std::move(data);
+        xsend(std::move(packet));
+    }
+
+    static std::vector<PacketPtr> take_buffers(int count)
+    {
+        std::vector<PacketPtr> taken;
+        while (count-- > 0)
+            taken.push_back(create_buf(None));
+        return taken;
+    }
+
+    FakeClock clock;
+    Bytes incoming;
+    ByteWriter sent;
+    LineError line_error = LineError::None;
+};
+
+// "abc", the end byte, and the CRC as another implementation gives it.
+const Bytes kAbcPhase{'a', 'b', 'c', 0x04, 0xC4, 0x90};
+
+TEST(Crc, HasThePublishedCheckValue)
+{
+    EXPECT_EQ(crc16(bytes_of("123456789")), 0x31C3);
+}
+
+TEST_F(Protocol, ReceivesAPacketInThreePhasesAndRejectsWhatIsDamaged)
+{
+    EXPECT_THAT(say({0x90, 0x91}), ElementsAre(kNak));
+    EXPECT_THAT(say({0x90, 0x90}), ElementsAre(kAck));
+    EXPECT_THAT(say({0x55, kAck, 0x10, 0xEF}), ElementsAre(kNak));
+    EXPECT_THAT(say({2, 2}), ElementsAre(kNak));
+    EXPECT_THAT(say({6, 6}), ElementsAre(kAck));
+    EXPECT_THAT(say({kAck, 'a', 'b', 'd', 0x04, kAbcPhase[4], kAbcPhase[5]}), ElementsAre(kNak));
+    EXPECT_FALSE(get_next_input_packet(SamplingStatus));
+    EXPECT_THAT(say(kAbcPhase), ElementsAre(kAck));
+    EXPECT_THAT(get_next_input_packet(SamplingStatus)->data, ElementsAre('a', 'b', 'c'));
+}
+
+TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
+{
+    EXPECT_THAT(say({0x27, 0x27, kAck, 0x24, 0xDB, kAck}), ElementsAre(kAck, kAck));
+    EXPECT_THAT(get_next_input_packet(Done)->data, IsEmpty());
+    EXPECT_THAT(get_next_input_packet(TerminalText)->data, ElementsAre('$'));
+}
+
+TEST_F(Protocol, AnIgnoredHeaderGetsNoAnswerAndFreesTheLine)
+{
+    say({0x24});
+    queue(TracerCommand::Run);
+    EXPECT_THAT(say({}), IsEmpty());
+    EXPECT_THAT(say({0x24}), ElementsAre(0x20, 0x20));
+}
+
+TEST_F(Protocol, ALostEchoDoesNotCutTheNextPacketShort)
+{
+    say({0x27, 0x27});
+    keep_silent(1000);
+    say({kAck});
+    EXPECT_THAT(say({0x90, 0x90, kAck, 6, 6, kAck}), ElementsAre(kAck, kAck));
+    say(kAbcPhase);
+    EXPECT_TRUE(get_next_input_packet(SamplingStatus));
+}
+
+TEST_F(Protocol, SendsEachPhaseUntilItIsAcknowledged)
+{
+    queue(LedDisplay, {'a', 'b', 'c'});
+    EXPECT_THAT(say({kBusy}), ElementsAre(0x8B, 0x8B, 0x8B, 0x8B));
+    EXPECT_THAT(say({kAck}), ElementsAre(kAck, 6, 6));
+    EXPECT_THAT(say({kNak}), ElementsAre(6, 6));
+    EXPECT_EQ(say({kAck}).size(), 7u);
+    EXPECT_EQ(say({kNak, kNak, kNak}), kAbcPhase);
+    EXPECT_EQ(say({kBusy}), kAbcPhase);
+    EXPECT_THAT(say({kAck}), ElementsAre(kAck));
+    EXPECT_EQ(packets_waiting_for_output(), 0u);
+}
+
+TEST_F(Protocol, TerminalTextOvertakesAndOneCharacterGoesInShortForm)
+{
+    queue(TracerCommand::Run);
+    queue(Halt);
+    queue(TerminalText, {'A'});
+    EXPECT_THAT(say({kAck}), ElementsAre(0x20, 0x20, kAck, 0x41, 0xBE));
+    EXPECT_THAT(say({kAck}), ElementsAre(kAck, 0x21, 0x21));
+}
+
+TEST_F(Protocol, WinsACollisionAndThenLetsTheTracerSpeak)
+{
+    queue(TracerCommand::Run);
+    queue(Halt);
+    EXPECT_THAT(say({0x27, 0x27}), ElementsAre(0x20, 0x20, 0x20, 0x20));
+    EXPECT_THAT(say({kAck}), ElementsAre(kAck));
+    EXPECT_THAT(say({0x27, 0x27, kAck}), ElementsAre(kAck, 0x21, 0x21));
+}
+
+TEST_F(Protocol, OnlyThe41stErrorInARowIsAFault)
+{
+    queue(LedDisplay, {0});
+    say(Bytes(40, kNak));
+    say({kAck});
+    say(Bytes(40, kNak));
+    EXPECT_TRUE(link_usable());
+    say({kNak});
+    EXPECT_TRUE(comm_status(kTooManyErrors));
+    EXPECT_FALSE(xsend(create_buf(TracerCommand::Run)));
+}
+
+TEST_F(Protocol, ALineErrorStopsTheReceiver)
+{
+    line_error = LineError::OverrunOrFraming;
+    EXPECT_THAT(say({0x27, 0x27}), IsEmpty());
+    EXPECT_TRUE(comm_status(kReceiveOverflow));
+}
+
+TEST_F(Protocol, CommandsStopFirstAndThenTheTracerIsAskedToWait)
+{
+    // The receiver holds one buffer.
+    const auto first = take_buffers(91);
+    PacketPtr last_command = create_buf(AskState);
+    EXPECT_TRUE(last_command);
+    EXPECT_FALSE(create_buf(AskState));
+    EXPECT_TRUE(create_buf(Ping));
+
+    auto more = take_buffers(20);
+    EXPECT_FALSE(comm_status(kLowOnBuffers));
+    more.push_back(create_buf(None));
+    EXPECT_THAT(say({0x27, 0x27}), ElementsAre(kBusy));
+    more.pop_back();
+    EXPECT_THAT(say({0x27, 0x27}), ElementsAre(kBusy));
+    free_buf(last_command);
+    EXPECT_THAT(say({0x27, 0x27}), ElementsAre(kAck));
+
+    EXPECT_FALSE(take_buffers(16).back());
+    EXPECT_TRUE(comm_status(kPacketOverflow));
+}
+
+TEST_F(Protocol, PacketsFromBeforeAResetAreNeitherSentNorCounted)
+{
+    PacketPtr command = create_buf(TracerCommand::Run);
+    auto held = take_buffers(50);
+    init_buf_system();
+    EXPECT_FALSE(xsend(std::move(command)));
+    const auto fresh = take_buffers(93);
+    held.clear();
+    EXPECT_FALSE(create_buf(TracerCommand::Run));
+}
+
+TEST_F(Protocol, SettingsLockTheLineOnlyWhileTheyAreBeingChanged)
+{
+    const auto send_settings_and_run = [&] {
+        queue(TracerCommand::CommSettings, {7, 0, 3, 0, 0});
+        queue(TracerCommand::Run);
+        say({kAck, kAck});
+        return say({kAck});
+    };
+    lock_after_settings();
+    EXPECT_THAT(send_settings_and_run(), ElementsAre(kAck));
+    unlock_transmition();
+    EXPECT_THAT(say({kAck}), ElementsAre(0x20, 0x20, kAck));
+    EXPECT_THAT(send_settings_and_run(), ElementsAre(kAck, 0x20, 0x20));
+}
+
+TEST_F(Protocol, TheWatchdogPingsThenDeclaresOneOutageAndKeepsTrying)
+{
+    int outages = 0;
+    link_view().went_off_line = [&] { ++outages; };
+    EXPECT_THAT(keep_silent(950), IsEmpty());
+    EXPECT_THAT(keep_silent(1300), ElementsAre(0x23, 0x23));
+    EXPECT_FALSE(check_offline());
+    keep_silent(100);
+    EXPECT_TRUE(check_offline());
+    EXPECT_EQ(keep_silent(13'000), Bytes(20, 0x23));
+    EXPECT_EQ(outages, 1);
+    say({kAck});
+    EXPECT_FALSE(check_offline());
+}
+
+TEST_F(Protocol, TimeInWhichNobodyServedTheLinkIsNoSilence)
+{
+    clock_sleep(Milliseconds(60'000));
+    EXPECT_THAT(keep_silent(500), IsEmpty());
+}
+
+} // namespace
+} // namespace tracova

@@ -1,0 +1,71 @@
+#include "link_fixture.h"
+
+#include "link/utilities/reconfigure_rules.h"
+#include "link/utilities/self_test_protocol.h"
+
+namespace tracova {
+namespace {
+
+using testing::ElementsAre;
+using Models = std::vector<ModelId>;
+
+TEST(Reconfiguration, TheAnalyzersOnTheP2ConnectorMustAgree)
+{
+    using enum ModelId;
+    const Models timing{Vsb, Scsi, Vxi, WqnVme, WqnVsb, WqnScsi};
+    const Models qmex{Vsb, Scsi, Vxi, QVsb, QScsi, QVxi, WqnVsb};
+    const std::vector<std::tuple<Models, Models, Models, bool>> cases{
+        // Present, configured, chosen, allowed.
+        {timing, {Scsi, WqnScsi}, {WqnVsb}, false},
+        {timing, {Scsi, WqnScsi}, {Vsb, WqnVsb}, true},
+        {timing, {Scsi, WqnScsi}, {Vsb}, false},
+        {timing, {Scsi, WqnVme}, {Vsb}, true},
+        {timing, {Scsi, WqnVme}, {Vsb, WqnScsi}, false},
+        {timing, {Vsb, WqnVsb}, {Vxi, WqnVme}, true},
+        {timing, {Vsb, WqnVsb}, {WqnVme}, true},
+        {qmex, {Scsi, QScsi, WqnVsb}, {Vsb}, false},
+        {qmex, {Scsi, QScsi}, {Vsb, QVsb}, true},
+        {qmex, {Scsi, QScsi}, {QVxi}, false},
+        {{Vsb, Scsi}, {Vsb}, {Scsi}, true},
+    };
+    for (int index = 0; const auto& [present, configured, chosen, allowed] : cases) {
+        for (ModelInfo& entry : get_all_models_info()) {
+            entry.present = std::ranges::count(present, entry.id) > 0;
+            entry.configured = std::ranges::count(configured, entry.id) > 0;
+        }
+        EXPECT_EQ(reconfiguration_allowed(chosen), allowed) << index;
+        ++index;
+    }
+    reset_model_catalogue();
+}
+
+using SelfTest = LinkTest;
+
+TEST_F(SelfTest, StopsAtEachFailureAndEndsWithAReset)
+{
+    ASSERT_TRUE(connect());
+    tracer->faults.self_test = {{.text = "RAM", .address = 0x1234, .masked = true}, {.text = "Stuck"}};
+    std::vector<std::string> seen;
+    const SelfTestObserver observer{
+        .progress = [](std::string_view) {},
+        .error = [&](std::string_view text) { return seen.emplace_back(text), false; },
+        .memory_error =
+            [&](const MemoryError& error) {
+                EXPECT_EQ(error.address, 0x1234u);
+                EXPECT_TRUE(error.written);
+                return seen.push_back(error.test), true;
+            },
+        .finished = [&](const SelfTestResults& results) { EXPECT_EQ(results, SelfTestResults{2}); },
+    };
+    EXPECT_EQ(selftest_tracer(300, {true}, observer), Msg::None);
+    EXPECT_THAT(seen, ElementsAre("RAM", "Stuck"));
+    EXPECT_THAT(received(TracerCommand::SelfTest),
+                ElementsAre(Bytes{0, 1, 0, 0, 0, 0, 0, 0, 255}, Bytes{3, 0}, Bytes{3, 1}));
+    EXPECT_EQ(tracer->firmware.resets, 1);
+
+    answer(TracerCommand::SelfTest, {packet(TracerCommand::Error, {16})});
+    EXPECT_EQ(selftest_tracer(1, {true}, observer), Msg::MissingReply);
+}
+
+} // namespace
+} // namespace tracova
