@@ -102,11 +102,6 @@ EditFlags row_flags(const Grid& grid)
     return flags;
 }
 
-bool rows_are_selected(const Grid& grid)
-{
-    return grid.state.selection >= SelectionState::Row && grid.state.selection <= SelectionState::RowRange;
-}
-
 EditFlags selection_flags(const Grid& grid)
 {
     if (grid.state.selection == SelectionState::Cell) {
@@ -127,6 +122,11 @@ void run_if(bool possible, std::string_view command)
 }
 
 } // namespace
+
+bool rows_are_selected(const Grid& grid)
+{
+    return grid.state.selection >= SelectionState::Row && grid.state.selection <= SelectionState::RowRange;
+}
 
 EditFlags check_edit_possibility()
 {

@@ -2,6 +2,7 @@
 
 // Which Edit commands the front window allows, and the menu items, toolbar buttons and keys that offer them.
 
+#include "grid/grid.h"
 #include "platform/toolkit/procedures.h"
 
 namespace tracova {
@@ -17,6 +18,9 @@ struct EditFlags {
 
     bool operator==(const EditFlags&) const = default;
 };
+
+/// Whether whole rows are selected, and not columns or a cell.
+bool rows_are_selected(const Grid& grid);
 
 /// What can be done with the selection of the front window; nothing unless that is a grid window.
 EditFlags check_edit_possibility();
