@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kClockField = 13;
 constexpr int kClockFieldWidth = 7;
-constexpr int kBusWidthField = 14;
 constexpr int kBusWidthFieldWidth = 2;
 
 /// The frequencies that a tracer can measure, and what it says of others.

@@ -1,8 +1,6 @@
 #include "app/bindings/bindings.h"
 #include "app/connection_hooks.h"
 #include "app/edit/edit_menu.h"
-#include "app/file/file_menu.h"
-#include "app/window_menu.h"
 #include "link/link_events.h"
 #include "setup/editors/event_name_dialog.h"
 #include "setup/editors/pattern_dialogs.h"
@@ -10,7 +8,6 @@
 #include "setup/sampling/option_dialogs.h"
 #include "setup/sampling/sampling_menus.h"
 #include "setup/window/edit_state.h"
-#include "setup/window/hooks.h"
 #include "setup/window/setup_menu.h"
 #include "setup/window/setup_window.h"
 #include "shell/dialogs/dialog.h"
@@ -57,10 +54,10 @@ void bind_dialogs()
     TRACOVA_BIND(mnemslct_actionproc);
 
     // The mnemonics in their resources are all that these dialogs need.
-    for (const char* name : {"storedlog_filterproc", "setupselectdlog_filterproc", "statesampoptdlog_filterproc",
-                             "pcisamplingoptdlog_filterproc", "pcilatencyoptdlog_filterproc",
-                             "pwqnsamplingoptdlog_filterproc", "pwqn620bsamplingoptdlog_filterproc",
-                             "wqnfilterdlog_filterproc"})
+    for (const char* name :
+         {"storedlog_filterproc", "setupselectdlog_filterproc", "statesampoptdlog_filterproc",
+          "pcisamplingoptdlog_filterproc", "pcilatencyoptdlog_filterproc", "pwqnsamplingoptdlog_filterproc",
+          "pwqn620bsamplingoptdlog_filterproc", "wqnfilterdlog_filterproc"})
         RSRC_Add(name, StdFltProc);
 }
 
@@ -76,10 +73,6 @@ void bind_setup()
 
     link_events().on_line = a_bottle_whisky;
     link_events().off_line = a_bottle_cognac;
-    setup_hooks().adjust_toolbar = [](Window* front) {
-        file_toolbar_adjust(front);
-        window_toolbar_adjust(front);
-    };
 }
 
 } // namespace tracova

@@ -12,8 +12,6 @@ namespace {
 constexpr DialogId kPciOptionsDialog{2069};
 enum Item { Bus32 = 2, Bus64 = 3, Details = 5, OptionP = 6, OptionT = 7, Ok = 8 };
 
-constexpr int kBusWidthField = 14;
-
 // In program mode the Sampling statements decide.
 bool offers_details(const SetupRecord& setup)
 {
@@ -32,7 +30,8 @@ void pcisampopt_states(Window& dialog, const SetupRecord& setup)
         DLG_SetChecked(dialog, Details, false);
     DLG_SetEnabled(dialog, Details, !wide);
     for (const Item item : {OptionP, OptionT})
-        DLG_SetEnabled(dialog, item, setup.program_select == kTransferProgram && !DLG_IsChecked(dialog, Details));
+        DLG_SetEnabled(dialog, item,
+                       setup.program_select == kTransferProgram && !DLG_IsChecked(dialog, Details));
 }
 
 bool ask_options(SetupRecord& setup)

@@ -2,7 +2,6 @@
 
 namespace tracova {
 
-class Window;
 struct WindowHub;
 
 /// What setup windows need of the floors above them. Start-up fills the table.
@@ -11,8 +10,6 @@ struct SetupHooks {
     WindowHub* (*statistics_owner)() = [] { return static_cast<WindowHub*>(nullptr); };
     /// Has the statistics windows follow a change of their owner's events.
     void (*update_stat_event_names)() = [] {};
-    /// Sets the toolbar's File and Window buttons for the front window.
-    void (*adjust_toolbar)(Window* front) = [](Window*) {};
 };
 
 /// The one table of hooks.

@@ -62,8 +62,8 @@ void switch_halves(const SetupView& view)
 // These act when they are released, so that holding one does not repeat its command.
 bool is_command_key(const Event& event)
 {
-    return trace_item(event) || event.key == Key::Tab || event.key == Key::Delete || event.key == Key::Insert ||
-           (event.ctrl && event.character != 0);
+    return trace_item(event) || event.key == Key::Tab || event.key == Key::Delete ||
+           event.key == Key::Insert || (event.ctrl && event.character != 0);
 }
 
 void on_key_up(const SetupView& view, const Event& event)
@@ -138,7 +138,6 @@ void setupdlog_eventproc(Window& window, Event& event)
     if (event.kind == EventKind::Null) {
         SetSequencerTitle(window);
         edit_toolbar_adjust(&window);
-        setup_hooks().adjust_toolbar(&window);
         return;
     }
     if (is_locked_out(*view, event))

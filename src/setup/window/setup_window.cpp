@@ -11,7 +11,6 @@
 #include "setup/sequencer/sequencer_view.h"
 #include "setup/table/event_table.h"
 #include "setup/table/table_input.h"
-#include "setup/window/hooks.h"
 #include "setup/window/setup_layout.h"
 #include "setup/window/setup_view.h"
 #include "shell/dialogs/progress.h"
@@ -125,7 +124,6 @@ void setupdlog_activateproc(Window& window, bool active)
     finish_typing(window);
     if (active) {
         menubar_adjust(&window, &view->hub);
-        setup_hooks().adjust_toolbar(&window);
         trace_toolbar_adjust(&window);
         TOOLBAR_SetItemPar(ToolCell::New, kNewMenuItems[model_number(view->model.id)]);
     }

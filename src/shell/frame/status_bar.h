@@ -18,6 +18,9 @@ constexpr int kConsoleStatusLine = 3;
 constexpr int kLinkField = 0;
 constexpr int kMessageField = 1;
 
+/// The field of line 1 that shows the width of a PCI bus.
+constexpr int kBusWidthField = 14;
+
 constexpr int kWholeLine = -1;
 
 void statusbar_create();
