@@ -128,10 +128,10 @@ TEST_F(ConsoleEditor, SendsAllOfAnAddressThatDoesNotFitTheLine)
 {
     prompt('5', std::string(76, '-'));
     send_address(console, 0x1'1234'5678);
+    EXPECT_EQ(line().substr(74), "--1234");
     prompt('2', "");
     send_address(console, 0x10);
     EXPECT_EQ(sent(), (Texts{"12345678/", "000000010/"}));
-    EXPECT_EQ(line(1).substr(74), "--1234");
 }
 
 TEST_F(ConsoleEditor, CopiesAcrossLinesButCutsOnlyTheInput)
