@@ -4,7 +4,13 @@
 
 #include "platform/system/comm_pump.h"
 
+#include "platform/system/comm_pump.h"
+#include "platform/toolkit/events.h"
+
 namespace tracova {
+
+/// Dispatches an event; a press first brings the normal message back into the status line.
+void dispatch_event(Event& event);
 
 /// One pass of the toolkit's pump, user input included. Sleeps for up to a tick when nothing is pending.
 void wndx_event_loop();

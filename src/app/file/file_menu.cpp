@@ -1,5 +1,6 @@
 #include "app/file/file_menu.h"
 
+#include "app/frame/reopen.h"
 #include "app/printing/printing.h"
 #include "link/tracer_status.h"
 #include "platform/toolkit/menus.h"
@@ -9,8 +10,6 @@
 #include "shell/settings/options.h"
 
 namespace tracova {
-
-void open_file_menu_window(int place);
 
 namespace {
 
@@ -39,7 +38,9 @@ void filemenu_adjuststate(Window* front)
     const WindowHub* hub = hub_of(front);
     const WindowKind kind = kind_of(front);
     const bool has_own_file = kind == WindowKind::Setup || kind == WindowKind::Console;
-    const bool can_dump = shows_samples(hub) && (hub->trace->name == kTracerSource ? trace_is_ready(hub) : kind == WindowKind::List);
+    const bool can_dump =
+        shows_samples(hub) &&
+        (hub->trace->name == kTracerSource ? trace_is_ready(hub) : kind == WindowKind::List);
 
     MENU_SetItemEnable(kFileMenu, Save, has_own_file);
     MENU_SetItemEnable(kFileMenu, SaveAs, has_own_file || can_dump);

@@ -9,6 +9,7 @@
 namespace tracova {
 
 constexpr std::string_view kSettingsFile = "TRACOVA.INI";
+constexpr std::string_view kSlotSection = "Settings";
 
 struct UiOptions {
     bool save_on_exit = true;

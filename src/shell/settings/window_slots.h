@@ -51,8 +51,11 @@ void reopen_exit_windows(ReopenProc reopen);
 /// Has the recently used window at this place of the File menu reopened.
 void reopen_recent_window(int place, ReopenProc reopen);
 
+/// Forgets the windows recorded for reopening, when the exit has been called off.
+void forget_exit_windows();
+
 /// At exit: writes the configuration and the slots.
-void save_settings();
+void save_settings(bool front_was_maximized);
 
 /// Forgets every window setting.
 void reset_tracova_ini();

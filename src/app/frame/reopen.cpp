@@ -1,0 +1,38 @@
+#include "app/frame/reopen.h"
+
+#include "app/frame/window_menu.h"
+#include "records/trace_info.h"
+#include "setup/window/setup_window.h"
+#include "shell/documents.h"
+#include "shell/settings/options.h"
+
+namespace tracova {
+namespace {
+
+/// What cannot be opened any more is left out without a word.
+void reopen_window(const RememberedWindow& window)
+{
+    if (window.kind == WindowKind::Setup) {
+        setupdlog_create(window.name, window.number, window.model, false);
+    } else if (shows_trace(window.kind) && is_file_source(window.name)) {
+        auto hub = windowhub_create();
+        hub->trace->name = window.name;
+        open_trace_as(window.kind, std::move(hub));
+    }
+}
+
+} // namespace
+
+void load_settings()
+{
+    load_configuration();
+    menubar_onoffline();
+    reopen_exit_windows(reopen_window);
+}
+
+void open_file_menu_window(int place)
+{
+    reopen_recent_window(place, reopen_window);
+}
+
+} // namespace tracova

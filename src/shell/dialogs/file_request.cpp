@@ -1,0 +1,28 @@
+#include "shell/dialogs/file_request.h"
+
+namespace tracova {
+
+bool fileopendlog_create(FileRequest& request)
+{
+    static int last_filter = 0;
+
+    FileDialog dialog{.saving = request.mode == FileMode::SaveAs,
+                      .title = request.title,
+                      .filters = request.filters,
+                      .filter = last_filter < std::ssize(request.filters) ? last_filter : 0,
+                      .path = request.file_name,
+                      .default_extension = request.default_extension};
+    if (!WX_ChooseFile(dialog)) {
+        request.file_name.clear();
+        return false;
+    }
+    last_filter = dialog.filter;
+    request.chosen_filter = dialog.filter + 1;
+    request.file_name = dialog.path;
+    const auto mark = dialog.path.find_last_of("./");
+    request.extension_offset =
+        mark != std::string::npos && dialog.path[mark] == '.' ? mark + 1 : dialog.path.size();
+    return true;
+}
+
+} // namespace tracova

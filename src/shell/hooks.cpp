@@ -1,0 +1,11 @@
+#include "shell/hooks.h"
+
+namespace tracova {
+
+ShellHooks& shell_hooks()
+{
+    static ShellHooks hooks;
+    return hooks;
+}
+
+} // namespace tracova

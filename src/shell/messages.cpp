@@ -1,0 +1,95 @@
+#include "shell/messages.h"
+
+#include "platform/toolkit/desktop.h"
+#include "shell/dialogs/boxes.h"
+#include "shell/frame/status_bar.h"
+
+#include <fmt/printf.h>
+
+namespace tracova {
+namespace {
+
+constexpr int kFirstOffsetMessage = 2000;
+constexpr int kFirstNegativeOffsetMessage = 1900;
+
+Msg from_offset(Msg offset)
+{
+    const int n = static_cast<int>(offset);
+    return static_cast<Msg>(n >= 0 ? kFirstOffsetMessage + n : kFirstNegativeOffsetMessage - n);
+}
+
+bool is_warning(Msg number)
+{
+    return number == Msg::NothingExtracted || number == Msg::NotFound || number == Msg::EdgeNotFound;
+}
+
+std::string tracer_error_text(Msg number)
+{
+    if (number == Msg::MissingReply)
+        return "Expected response from tracer missing!\nPlease reset tracer and clear the non-volatile "
+               "memory.";
+    return fmt::sprintf("error on tracer: %ld", static_cast<int>(number));
+}
+
+std::string link_fault_text(LinkFault fault)
+{
+    const std::string advice =
+        "\n\nPress reconnect to recover communiction,\ndisconnect to break communication link.";
+    switch (fault) {
+    case LinkFault::RingBufferOverflow:
+        return "A ringbuffer overflow occured in the\ncommunication, data can be lost!" + advice;
+    case LinkFault::PacketBufferOverflow:
+        return "A packet buffer overflow occured in the\ncommunication, data can be lost!" + advice;
+    case LinkFault::TooManyNaks:
+        return "Too many NACK's occured in the\ncommunication protocol, data can be lost!" + advice;
+    }
+    return fmt::sprintf("Communication Error %d", static_cast<int>(fault));
+}
+
+} // namespace
+
+std::string message_text(Msg number)
+{
+    return ALRT_GetErrorMsg(static_cast<int>(number));
+}
+
+void show_msg(Msg number, MessageKind kind)
+{
+    if (kind == MessageKind::Offset) {
+        number = from_offset(number);
+        kind = MessageKind::StatusLine;
+    }
+    if (number >= Msg::InternalErrorFirst && number <= Msg::InternalErrorLast)
+        kind = MessageKind::Box;
+    if (number != Msg::StatisticsRunning)
+        WX_Beep();
+    if (number == Msg::TracerRefused) {
+        number = Msg::TracerBusy;
+        kind = MessageKind::StatusLine;
+    }
+
+    if (kind == MessageKind::TracerError)
+        dlog_singlebutton("Tracova", tracer_error_text(number), "OK", BoxIcon::Warning);
+    else if (kind != MessageKind::StatusLine)
+        dlog_singlebutton("Tracova", message_text(number), "OK", BoxIcon::Warning);
+    else if (is_warning(number))
+        dlog_singlebutton("Warning", message_text(number), "OK", BoxIcon::Warning);
+    else
+        statusbar_adjustmess(message_text(number));
+}
+
+bool show_failure(Msg result, MessageKind kind)
+{
+    if (result != Msg::None)
+        show_msg(result, kind);
+    return result != Msg::None;
+}
+
+LinkChoice comm_message(LinkFault fault)
+{
+    const Answer answer = dlog_duobutton("Communication Message", link_fault_text(fault), "Reconnect",
+                                         "Disconnect", BoxIcon::Warning);
+    return answer == Answer::First ? LinkChoice::Reconnect : LinkChoice::Disconnect;
+}
+
+} // namespace tracova
