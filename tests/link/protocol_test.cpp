@@ -101,7 +101,7 @@ TEST_F(Protocol, ReceivesAPacketInThreePhasesAndRejectsWhatIsDamaged)
     EXPECT_THAT(say({0x55, kAck, 0x10, 0xEF}), ElementsAre(kNak));
     EXPECT_THAT(say({2, 2}), ElementsAre(kNak));
     EXPECT_THAT(say({6, 6}), ElementsAre(kAck));
-    EXPECT_THAT(say({kAck, 'a', 'b', 'd', 0x04, kAbcPhase[4], kAbcPhase[5]}), ElementsAre(kNak));
+    EXPECT_THAT(say({kAck, 'a', 'b', 'd', 0x04, kAbcPhase[4], kAbcPhase[5], 0x55}), ElementsAre(kNak));
     EXPECT_FALSE(get_next_input_packet(SamplingStatus));
     EXPECT_THAT(say(kAbcPhase), ElementsAre(kAck));
     EXPECT_THAT(get_next_input_packet(SamplingStatus)->data, ElementsAre('a', 'b', 'c'));

@@ -230,10 +230,10 @@ TEST_F(Transfer, AnUploadNeedsTheColumnsOfTheCurrentSetupAndMayBeCancelled)
 TEST_F(Transfer, OverANoisyLineASessionEndsWithTheExactSamplesOrAnError)
 {
     int exact = 0;
-    constexpr int kRuns = 60;
+    constexpr int kRuns = 300;
     for (int seed = 0; seed < kRuns; ++seed) {
         plug_in("vme", {.depth = 256, .raw_uploads = seed % 2 == 1});
-        tracer->faults.line = sim::noisy_line(seed, seed % 3 == 0 ? 300 : 1500);
+        tracer->faults.line = sim::noisy_line(seed, seed % 3 == 0 ? 500 : 5000);
         if (SampleBuffer buffer; whole_session(buffer)) {
             EXPECT_TRUE(holds_tracers_samples(ModelId::Vme, buffer, 10, 200)) << "seed " << seed;
             ++exact;

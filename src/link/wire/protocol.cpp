@@ -147,10 +147,13 @@ void take_length(ByteView pair)
 
 void take_data(ByteView bytes)
 {
-    if (crc16(bytes) != 0)
+    if (crc16(bytes) != 0) {
+        // A byte too many would otherwise shift every repetition of the phase.
+        link_port()->flush_input();
         reject();
-    else if (!answered_busy())
+    } else if (!answered_busy()) {
         deliver(bytes.first(bytes.size() - kTrailerSize));
+    }
 }
 
 void take_echo(std::uint8_t byte)
