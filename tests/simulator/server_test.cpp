@@ -1,6 +1,8 @@
+#include "platform/system/files.h"
 #include "support/scratch.h"
 #include "support/simulated_tracer.h"
 
+#include <csignal>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -35,6 +37,21 @@ TEST(Server, KeepsItsStateAcrossConnectionsAndUnplugging)
 
     EXPECT_EQ(tracer.with([](sim::Tracer& served) { return served.firmware.system_resets; }), 2);
     EXPECT_EQ(tracer.received(), std::vector(2, sim::Packet{sim::type::kSystemReset}));
+}
+
+TEST(Server, TheProgramServesItsLinkUntilItIsEnded)
+{
+    const Scratch scratch;
+    const std::string link = scratch.path("tracer");
+    const std::string command = "exec '" + get_path() + "tracova-sim' --board pci --link '" + link + "'";
+    std::FILE* output = popen(command.c_str(), "r");
+    int process = 0;
+    ASSERT_EQ(std::fscanf(output, "%*[^:]: kill -USR1 %d", &process), 1);
+
+    EXPECT_TRUE(call(link, sim::type::kPing));
+    kill(process, SIGTERM);
+    EXPECT_EQ(pclose(output), 0);
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
 }
 
 TEST(Server, NeverReplacesAFile)
