@@ -10,68 +10,18 @@ namespace tracova {
 namespace {
 
 /// The files in resources/pictures/toolbar, in the order of `ToolCell`.
-constexpr std::string_view kPictures[] = {"new",
-                                          "open",
-                                          "save",
-                                          "print",
-                                          "undo",
-                                          "cut",
-                                          "copy",
-                                          "paste",
-                                          "clear",
-                                          "run",
-                                          "run-multiple",
-                                          "halt",
-                                          "halt-all",
-                                          "show-trace",
-                                          "time-history",
-                                          "cascade",
-                                          "tile-vertically",
-                                          "tile-horizontally",
-                                          "arrange-icons",
-                                          "violation-monitor",
-                                          "exerciser",
-                                          "terminal",
-                                          "edit-pattern",
-                                          "select-all-masks",
-                                          "select-no-masks",
-                                          "extract",
-                                          "options",
-                                          "help-contents",
-                                          "help-topic",
-                                          "scale",
-                                          "new-list",
-                                          "new-waveform",
-                                          "first-line",
-                                          "last-line",
-                                          "trigger-line",
-                                          "line-number",
-                                          "decode",
-                                          "next-match",
-                                          "histogram",
-                                          "grid",
-                                          "statistics",
-                                          "event-counting",
-                                          "bus-utilization",
-                                          "state-sampling",
-                                          "timing-sampling",
-                                          "trigger-start",
-                                          "trigger-quarter",
-                                          "trigger-middle",
-                                          "trigger-three-quarters",
-                                          "trigger-end",
-                                          "duration-filter",
-                                          "marker-y",
-                                          "marker-z",
-                                          "insert",
-                                          "transfer-rate",
-                                          "bus-profile",
-                                          "context-help",
-                                          "zoom-in",
-                                          "zoom-out",
-                                          "next-edge",
-                                          "previous-edge",
-                                          "previous-match"};
+// clang-format off
+constexpr std::string_view kPictures[] = {
+    "new", "open", "save", "print", "undo", "cut", "copy", "paste", "clear", "run", "run-multiple", "halt",
+    "halt-all", "show-trace", "time-history", "cascade", "tile-vertically", "tile-horizontally",
+    "arrange-icons", "violation-monitor", "exerciser", "terminal", "edit-pattern", "select-all-masks",
+    "select-no-masks", "extract", "options", "help-contents", "help-topic", "scale", "new-list",
+    "new-waveform", "first-line", "last-line", "trigger-line", "line-number", "decode", "next-match",
+    "histogram", "grid", "statistics", "event-counting", "bus-utilization", "state-sampling",
+    "timing-sampling", "trigger-start", "trigger-quarter", "trigger-middle", "trigger-three-quarters",
+    "trigger-end", "duration-filter", "marker-y", "marker-z", "insert", "transfer-rate", "bus-profile",
+    "context-help", "zoom-in", "zoom-out", "next-edge", "previous-edge", "previous-match"};
+// clang-format on
 static_assert(std::size(kPictures) == static_cast<int>(ToolCell::PreviousMatch) + 1);
 
 ToolbarTable* current_set = nullptr;
@@ -158,7 +108,7 @@ void show_set()
             continue;
         shown.push_back(&button);
         buttons.push_back(
-            {.picture = gap ? "" : std::string("toolbar/").append(kPictures[static_cast<int>(button.cell)]),
+            {.picture = gap ? "" : tool_picture(button.cell),
              .label = button.help_text,
              .enabled = is(button, kToolEnabled),
              .down = is(button, kToolDown)});
@@ -167,6 +117,11 @@ void show_set()
 }
 
 } // namespace
+
+std::string tool_picture(ToolCell cell)
+{
+    return std::string("toolbar/").append(kPictures[static_cast<int>(cell)]);
+}
 
 void toolbar_select(ToolbarTable* set)
 {

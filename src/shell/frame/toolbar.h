@@ -39,6 +39,9 @@ struct ToolbarButton {
 
 using ToolbarTable = std::vector<ToolbarButton>;
 
+/// The name of a button's picture in the resource file.
+std::string tool_picture(ToolCell cell);
+
 /// Shows a set. It keeps its buttons' states while another one shows, and must outlive its use.
 void toolbar_select(ToolbarTable* set);
 

@@ -56,7 +56,6 @@ public:
     {
         setObjectName(QString("status %1 %2").arg(line).arg(cell.id));
         setTextFormat(Qt::PlainText);
-        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         setIndent(0);
         const int led = cell.has_led ? kLedRoom : 0;
         const int padding = cell.width > 0 ? kCellPadding : 1;
@@ -79,7 +78,10 @@ public:
     int id() const { return id_; }
 
     /// A text of wide letters gets more than the field's nominal width, as a cut value would be a wrong one.
-    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo({room_, 0}); }
+    QSize sizeHint() const override
+{
+ return {text().isEmpty() ? room_ : std::max(QLabel::sizeHint().width(), room_), QLabel::sizeHint().height()};
+}
     QSize minimumSizeHint() const override
     {
         return {std::min(room_, kLedRoom), QLabel::sizeHint().height()};
@@ -89,11 +91,14 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QColor::fromRgb(kFaceGrey));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         if (!cell_.led)
             return;
         const int inset = (kLedRoom + 2 - cell_.led.size.width) / 2;
         const int x = cell_.led_at_right ? width() - inset - cell_.led.size.width : inset;
-        QPainter(this).drawImage(x, (height() - cell_.led.size.height) / 2, cell_.led.data->image);
+        painter.drawImage(x, (height() - cell_.led.size.height) / 2, cell_.led.data->image);
     }
 
     void mousePressEvent(QMouseEvent* event) override { report(*event, false); }

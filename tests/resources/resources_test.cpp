@@ -1,0 +1,157 @@
+// Opens every dialog and menu of the resource file. Pictures of the dialogs land in build/<preset>/pictures/.
+
+#include "app/frame/button_sets.h"
+#include "app/program.h"
+#include "platform/system/files.h"
+#include "platform/system/text.h"
+#include "platform/toolkit/qt/resource_file.h"
+#include "platform/toolkit/qt/toolkit.h"
+#include "support/scratch.h"
+
+#include <QDir>
+#include <QLabel>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace tracova {
+namespace {
+
+/// The smallest screen that every dialog must fit.
+constexpr QSize kSmallScreen(1000, 700);
+
+class Resources : public testing::Test {
+protected:
+    Resources()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        WX_Start(argc_, argv_);
+        TRACOVA_Init();
+        DESK_Show("", "", {});
+    }
+    ~Resources() override { WX_Stop(); }
+
+    Scratch scratch_;
+    int argc_ = 1;
+    char name_[5] = "test";
+    char* argv_[2] = {name_, nullptr};
+};
+
+template <typename Family>
+void expect_bound(const YAML::Node& node, const char* key)
+{
+    if (node[key]) {
+        EXPECT_TRUE(bound_procedure<Family>(node[key].Scalar())) << key << ": " << node[key].Scalar();
+    }
+}
+
+void expect_references_resolve(const YAML::Node& node)
+{
+    if (node.IsMap()) {
+        expect_bound<MenuProc>(node, "proc");
+        expect_bound<FilterProc>(node, "filter");
+        expect_bound<EventProc>(node, "event");
+        expect_bound<CloseProc>(node, "close");
+        expect_bound<WindowProc>(node, "draw");
+        expect_bound<WindowProc>(node, "resize");
+        expect_bound<ActivateProc>(node, "activate");
+        expect_bound<ActionProc>(node, "action");
+        EXPECT_TRUE(!node["submenu"] || menu_named(node["submenu"].Scalar())) << node["submenu"];
+        EXPECT_TRUE(!node["menu"] || menu_resource(MenuId{node["menu"].as<int>()}).IsMap()) << node["menu"];
+    }
+    for (const auto& child : node)
+        expect_references_resolve(node.IsMap() ? child.second : static_cast<const YAML::Node&>(child));
+}
+
+/// Collects mnemonics, and fails on one that is taken.
+void expect_own_mnemonic(std::set<char>& taken, const std::string& text)
+{
+    if (const auto marker = text.find(kMnemonicMarker); marker != std::string::npos) {
+        EXPECT_TRUE(taken.insert(to_lower(text[marker + 1])).second) << "mnemonic of " << plain_menu_text(text);
+    }
+}
+
+void expect_sound_layout(const Window& window)
+{
+    std::set<int> numbers;
+    std::set<char> mnemonics;
+    std::vector<const Item*> placed;
+    for (const auto& item : window.items) {
+        EXPECT_TRUE(numbers.insert(item->number).second) << "item " << item->number << " twice";
+        if (!item->widget->isVisible() || item->kind == ItemKind::Group || item->widget->size().isEmpty())
+            continue;
+        expect_own_mnemonic(mnemonics, item->text);
+        const auto* label = dynamic_cast<QLabel*>(item->widget);
+        const QSize needed = label && label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : item->widget->sizeHint();
+        EXPECT_TRUE(item->text.empty() || needed.boundedTo(item->widget->size()) == needed) << "clipped: " << item->text;
+        for (const Item* other : placed) {
+            EXPECT_FALSE(to_qt(DLG_GetRect(window, item->number)).intersects(to_qt(DLG_GetRect(window, other->number))))
+                << "items " << item->number << " and " << other->number << " overlap";
+        }
+        placed.push_back(item.get());
+    }
+    EXPECT_EQ(window.surface->size().boundedTo(kSmallScreen), window.surface->size());
+}
+
+TEST_F(Resources, EveryDialogIsBoundAndLaidOutSoundly)
+{
+    const QDir pictures(QString::fromStdString(get_path() + "../pictures/dialogs"));
+    pictures.mkpath(".");
+    EXPECT_EQ(std::ssize(all_dialog_ids()), QDir(":/tracova/dialogs").count()) << "two dialogs have one number";
+    for (const DialogId id : all_dialog_ids()) {
+        SCOPED_TRACE("dialog " + std::to_string(static_cast<int>(id)));
+        const YAML::Node resource = dialog_resource(id);
+        ASSERT_TRUE(resource.IsMap());
+        expect_references_resolve(resource);
+
+        Window& window = DLOG_New(id);
+        window.procs = {};
+        WND_Select(window);
+        EVNT_FlushAll();
+        if (resource["layout"]) {
+            expect_sound_layout(window);
+            window.surface->grab().save(pictures.filePath(QString("%1.png").arg(static_cast<int>(id))));
+        }
+        WND_Dispose(window);
+    }
+}
+
+TEST_F(Resources, EveryMenuIsBoundAndHasNoDeadItem)
+{
+    EXPECT_EQ(std::ssize(all_menu_ids()), QDir(":/tracova/menus").count()) << "two menus have one number";
+    for (const MenuId id : all_menu_ids()) {
+        SCOPED_TRACE("menu " + std::to_string(static_cast<int>(id)));
+        const YAML::Node resource = menu_resource(id);
+        ASSERT_TRUE(resource.IsMap());
+        expect_references_resolve(resource);
+
+        std::set<char> mnemonics;
+        for (int position = 1; position <= MENU_ItemCount(id); ++position) {
+            const MenuItem item = MENU_GetItem(id, position);
+            expect_own_mnemonic(mnemonics, item.text);
+            if (const auto submenu = menu_named(item.submenu); submenu && !menu_resource(*submenu)["proc"]) {
+                for (int inner = 1; inner <= MENU_ItemCount(*submenu); ++inner) {
+                    const MenuItem command = MENU_GetItem(*submenu, inner);
+                    EXPECT_TRUE(command.text == kMenuSeparator || !command.procedure.empty() || !command.submenu.empty())
+                        << "nothing happens on " << command.text;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Resources, EveryToolbarButtonIsBoundAndHasAPicture)
+{
+    for (int set = 0; set <= static_cast<int>(ButtonSet::NoWindow); ++set) {
+        for (const ToolbarButton& button : button_set(static_cast<ButtonSet>(set))) {
+            if (button.cell != ToolCell::Gap) {
+                EXPECT_TRUE(bound_procedure<MenuProc>(button.action_proc)) << button.action_proc;
+                EXPECT_TRUE(BM_Load(tool_picture(button.cell))) << button.action_proc;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tracova
