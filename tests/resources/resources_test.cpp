@@ -26,6 +26,7 @@ protected:
     Resources()
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_LOGGING_RULES", "default.warning=false", 1);
         WX_Start(argc_, argv_);
         TRACOVA_Init();
         DESK_Show("", "", {});
@@ -68,7 +69,8 @@ void expect_references_resolve(const YAML::Node& node)
 void expect_own_mnemonic(std::set<char>& taken, const std::string& text)
 {
     if (const auto marker = text.find(kMnemonicMarker); marker != std::string::npos) {
-        EXPECT_TRUE(taken.insert(to_lower(text[marker + 1])).second) << "mnemonic of " << plain_menu_text(text);
+        EXPECT_TRUE(taken.insert(to_lower(text[marker + 1])).second)
+            << "mnemonic of " << plain_menu_text(text);
     }
 }
 
@@ -83,10 +85,13 @@ void expect_sound_layout(const Window& window)
             continue;
         expect_own_mnemonic(mnemonics, item->text);
         const auto* label = dynamic_cast<QLabel*>(item->widget);
-        const QSize needed = label && label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : item->widget->sizeHint();
-        EXPECT_TRUE(item->text.empty() || needed.boundedTo(item->widget->size()) == needed) << "clipped: " << item->text;
+        const QSize needed = label && label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                                        : item->widget->sizeHint();
+        EXPECT_TRUE(item->text.empty() || needed.boundedTo(item->widget->size()) == needed)
+            << "clipped: " << item->text;
         for (const Item* other : placed) {
-            EXPECT_FALSE(to_qt(DLG_GetRect(window, item->number)).intersects(to_qt(DLG_GetRect(window, other->number))))
+            EXPECT_FALSE(to_qt(DLG_GetRect(window, item->number))
+                             .intersects(to_qt(DLG_GetRect(window, other->number))))
                 << "items " << item->number << " and " << other->number << " overlap";
         }
         placed.push_back(item.get());
@@ -98,7 +103,8 @@ TEST_F(Resources, EveryDialogIsBoundAndLaidOutSoundly)
 {
     const QDir pictures(QString::fromStdString(get_path() + "../pictures/dialogs"));
     pictures.mkpath(".");
-    EXPECT_EQ(std::ssize(all_dialog_ids()), QDir(":/tracova/dialogs").count()) << "two dialogs have one number";
+    EXPECT_EQ(std::ssize(all_dialog_ids()), QDir(":/tracova/dialogs").count())
+        << "two dialogs have one number";
     for (const DialogId id : all_dialog_ids()) {
         SCOPED_TRACE("dialog " + std::to_string(static_cast<int>(id)));
         const YAML::Node resource = dialog_resource(id);
@@ -133,7 +139,8 @@ TEST_F(Resources, EveryMenuIsBoundAndHasNoDeadItem)
             if (const auto submenu = menu_named(item.submenu); submenu && !menu_resource(*submenu)["proc"]) {
                 for (int inner = 1; inner <= MENU_ItemCount(*submenu); ++inner) {
                     const MenuItem command = MENU_GetItem(*submenu, inner);
-                    EXPECT_TRUE(command.text == kMenuSeparator || !command.procedure.empty() || !command.submenu.empty())
+                    EXPECT_TRUE(command.text == kMenuSeparator || !command.procedure.empty() ||
+                                !command.submenu.empty())
                         << "nothing happens on " << command.text;
                 }
             }

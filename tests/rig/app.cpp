@@ -215,7 +215,7 @@ void App::wait_until(const std::function<bool()>& condition, const std::string& 
 {
     for (const Deadline limit = deadline(); !condition(); try_ask({"pause"})) {
         if (passed(limit))
-            fail("Waited in vain for " + what + ".");
+            fail(fmt::format("Waited in vain for {}. Last refusal: {}", what, last_refusal_));
     }
 }
 

@@ -69,7 +69,7 @@ void reserve_text_room(QWidget& widget, const YAML::Node& settings, const QFont&
         widget.setMinimumWidth(width * metrics.horizontalAdvance('0') + border + kScrollBarThickness);
     if (rows > 0)
         widget.setMinimumHeight(rows * (metrics.lineSpacing() + 2) + kSpacing);
-    widget.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    widget.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 class Builder {

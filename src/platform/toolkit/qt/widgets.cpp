@@ -163,9 +163,14 @@ QWidget* make_pick_list(Window& window, int number)
     return list;
 }
 
+class TextView : public QPlainTextEdit {
+public:
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
 QWidget* make_text_view()
 {
-    auto* view = new QPlainTextEdit;
+    auto* view = new TextView;
     view->setReadOnly(true);
     view->setUndoRedoEnabled(false);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -42,6 +42,9 @@ public:
 
 /// A list in which one entry always stays selected.
 class PickList : public QListWidget {
+public:
+    QSize sizeHint() const override { return minimumSize(); }
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
