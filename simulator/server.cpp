@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,12 +23,14 @@ struct Server::Line {
     int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     /// Held open, or the master would report a hang-up between connections.
     int slave = -1;
+    int closings = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     std::array<char, 64> name{};
     Pacer inward;
     Pacer outward;
 
     ~Line()
     {
+        close(closings);
         close(slave);
         close(master);
     }
@@ -39,8 +43,16 @@ struct Server::Line {
         termios settings{};
         if (slave < 0 || tcgetattr(slave, &settings) != 0)
             return false;
+        inotify_add_watch(closings, name.data(), IN_CLOSE_WRITE);
         cfmakeraw(&settings);
         return tcsetattr(slave, TCSANOW, &settings) == 0;
+    }
+
+    /// A program that is killed leaves its exclusive claim behind, because we keep the terminal open.
+    void release_after_close()
+    {
+        if (inotify_event event{}; read(closings, &event, sizeof event) > 0)
+            ioctl(slave, TIOCNXCL);
     }
 
     void receive(Time now)
@@ -138,6 +150,7 @@ std::optional<Time> Server::exchange()
         advance(*tracer_, now);
         return next_wake(*tracer_);
     }
+    line_->release_after_close();
     line_->receive(now);
     receive_bytes(*tracer_, take_arrived(line_->inward, now), now);
     put_bytes(line_->outward, advance(*tracer_, now), now);
@@ -153,7 +166,7 @@ void Server::sleep(std::optional<Time> until)
 
     const std::chrono::nanoseconds left = std::max(until.value_or(Time{}) - elapsed(), Time{});
     const timespec timeout{left.count() / std::nano::den, left.count() % std::nano::den};
-    std::array<pollfd, 2> events{{{wake_event_, POLLIN}, {line ? line->master : -1, POLLIN}}};
+    std::array<pollfd, 3> events{{{wake_event_, POLLIN}, {line ? line->master : -1, POLLIN}, {line ? line->closings : -1, POLLIN}}};
     ppoll(events.data(), events.size(), until ? &timeout : nullptr, nullptr);
     eventfd_t wakes = 0;
     eventfd_read(wake_event_, &wakes);

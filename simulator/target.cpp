@@ -62,7 +62,8 @@ Program default_program(const Target& target, std::uint8_t named_events, std::ui
 
 bool has_only_clock_sampling(const Board& board)
 {
-    return board.tracer_id == 6 || board.tracer_id == 22 || board.tracer_id == 30;
+    constexpr std::uint8_t kReducedTracerIds[] = {6, 22, 30};
+    return std::ranges::count(kReducedTracerIds, board.tracer_id) > 0;
 }
 
 } // namespace
