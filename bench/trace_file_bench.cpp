@@ -81,7 +81,7 @@ void search_in_vain(WindowHub& hub, SearchDirection direction)
 int main()
 {
     const Scratch scratch;
-    const TestToolkit toolkit;
+    start_test_toolkit();
     const std::string small = write_trace(scratch.path("small.trc"), kSmall);
     const std::string large = write_trace(scratch.path("large.trc"), kLarge);
 

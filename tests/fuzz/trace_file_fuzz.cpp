@@ -27,7 +27,7 @@ bool converts_into_a_huge_file(const std::string& path)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const Scratch scratch;
-    static const TestToolkit toolkit;
+    start_test_toolkit();
     const std::string_view bytes = text_of({data, size});
     const auto hub = windowhub_create();
     hub->trace->name = scratch.write("input.trc", bytes);

@@ -7,6 +7,7 @@
 #include "records/search_state.h"
 #include "records/trace_info.h"
 #include "support/scratch.h"
+#include "support/toolkit.h"
 #include "support/trace_files.h"
 #include "tracedata/loading.h"
 
@@ -22,6 +23,8 @@ namespace tracova {
 /// A folder of files, and the record of a window that shows one of them.
 class FileTest : public ::testing::Test {
 protected:
+    FileTest() { start_test_toolkit(); }
+
     WindowHub& open(std::string_view name, std::string_view contents, WindowKind kind = WindowKind::Undecided)
     {
         hub = windowhub_create();
