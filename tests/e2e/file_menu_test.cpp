@@ -1,6 +1,7 @@
 #include "platform/system/files.h"
 #include "platform/system/profile.h"
 #include "platform/system/text.h"
+#include "records/trace_info.h"
 #include "rig/app.h"
 #include "support/trace_files.h"
 

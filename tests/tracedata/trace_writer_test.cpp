@@ -83,7 +83,7 @@ TEST_F(TraceWriter, EveryFailureKeepsTheOldFile)
     EXPECT_EQ(save(0, 600), Msg::WriteFailed);
     live->data->wave_rows.clear();
 
-    EVNT_Post([&] { tracer->link.faults.silent = true; });
+    EVNT_Post([&] { tracer->faults.silent = true; });
     EXPECT_EQ(save(0, 600), Msg::TracerOffLine);
 
     EXPECT_EQ(read_file(path), "old");
