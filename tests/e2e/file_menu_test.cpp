@@ -30,10 +30,14 @@ void open_trace(App& app, const TestTrace& trace)
     app.wait_for_window("t.trc");
 }
 
-void save_lines(App& app, const std::string& path, const std::string& type, const std::string& first, const std::string& last)
+void save_lines(App& app, const std::string& path, const std::string& type, const std::string& first,
+                const std::string& last)
 {
     app.choose({"File", "Save As"});
+    const bool exists = file_exists(path);
     app.choose_file(path, type);
+    if (exists)
+        app.click("Yes");
     app.fill(4, first);
     app.fill(5, last);
     app.click("OK");
@@ -95,7 +99,7 @@ class SavedTrace : public testing::TestWithParam<const char*> {};
 TEST_P(SavedTrace, ReopensOffLineWithEveryCell)
 {
     App app(Launch{.board = GetParam(), .options = {.depth = 2048}});
-    app.choose({"Trace", "Run"});
+    app.click_tool("run");
     app.wait_for_window("Tracer");
     const auto cells = [&] {
         std::vector<Words> rows;
@@ -146,6 +150,7 @@ TEST(FileMenu, NewOffersEveryModelAndSavesItsSetup)
     app.choose({"File", "New", "VME Setup"});
     app.choose({"File", "Save As"});
     app.choose_file(app.files().path("mine.stp"));
+    app.click("Yes");
     app.wait_for_dialog("Duplicate Name");
     app.click("Overwrite");
     app.wait_until([&] { return app.windows() == Words{"VME Setup mine.stp"}; });
@@ -215,7 +220,8 @@ TEST(Printing, AListIsCutIntoPagesAndColumnGroups)
     app.click("OK");
 
     print_lines(app, "-101", "5");
-    app.wait_until([&] { return !app.dialog().empty() && app.dialog() != "Print"; }, "a complaint about the range");
+    app.wait_until([&] { return !app.dialog().empty() && app.dialog() != "Print"; },
+                   "a complaint about the range");
     app.press("Return");
     app.choose({"File", "Print"});
     app.picture("print-range");
@@ -225,7 +231,8 @@ TEST(Printing, AListIsCutIntoPagesAndColumnGroups)
     app.choose_file(app.files().path("list"));
     const Words pages = pdf_pages(app, "list");
     ASSERT_EQ(pages.size(), 4U);
-    EXPECT_THAT(pages[0], testing::AllOf(HasSubstr("t.trc"), HasSubstr("TRIG:"), HasSubstr("Page 1A"), Not(HasSubstr("-6:"))));
+    EXPECT_THAT(pages[0], testing::AllOf(HasSubstr("t.trc"), HasSubstr("TRIG:"), HasSubstr("Page 1A"),
+                                         Not(HasSubstr("-6:"))));
     EXPECT_THAT(pages[1], testing::AllOf(HasSubstr("TimeAbs"), HasSubstr("-1.250us"), HasSubstr("Page 1B")));
     EXPECT_THAT(pages[2], testing::AllOf(HasSubstr("70:"), Not(HasSubstr("71:")), HasSubstr("Page 2A")));
 }
@@ -235,7 +242,7 @@ TEST(Printing, AWaveformFromTheTracer)
     App app(Launch{.board = "vme", .options = {.depth = 2048}});
     write_profile("WIN.INI", "windows", "device", "Test,pdf," + app.files().path("wave.pdf"));
     app.click_tool("timing-sampling");
-    app.choose({"Trace", "Run"});
+    app.click_tool("run");
     app.wait_for_window("Tracer");
     app.click_tool("marker-y");
     app.press("Right", 30);
@@ -243,7 +250,8 @@ TEST(Printing, AWaveformFromTheTracer)
     print_lines(app, "0", "399");
     const Words pages = pdf_pages(app, "wave");
     ASSERT_EQ(pages.size(), 3U);
-    EXPECT_THAT(pages[0], testing::AllOf(HasSubstr("TRACE BUFFER"), HasSubstr("X-Y:"), HasSubstr("600ns"), HasSubstr("DTACK*")));
+    EXPECT_THAT(pages[0], testing::AllOf(HasSubstr("TRACE BUFFER"), HasSubstr("X-Y:"), HasSubstr("600ns"),
+                                         HasSubstr("DTACK*")));
 
     write_profile("WIN.INI", "windows", "device", "Gone,system,somewhere");
     print_lines(app, "0", "9");

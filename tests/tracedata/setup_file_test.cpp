@@ -14,7 +14,7 @@ struct SetupBytes {
     std::string clock_word = "\x20\x4E\x01\0"s;
     std::string event_limit = "\x08";
     std::string first_slot = "\x02";
-    std::string last_branch = "\x00"s;
+    std::string last_branch = "\x01";
     std::string pool = "\x00\x00\x0F"s;
     std::string last_state = "\x02";
     std::string first_counted = "\x02";
@@ -37,8 +37,9 @@ struct SetupBytes {
             bytes += "\x00\x10\0\0\x01\0"s + clock_word;
         bytes += version == "1.5" ? event_limit + mode + last_line : last_line + mode + event_limit;
         bytes += first_slot + std::string(7, '\0') + "\x02\x01\x00"s;
-        bytes += last_branch + "\xFF" + always + "\0\0\x22"s + pool + std::string(31, '\0') + "\xFF" + last_state;
-        bytes += state("\x0A\xFF\xFF") + state("\x07\0\0"s) + state("\x08\xFF\xFF");
+        bytes += last_branch + "\x01" + always + "\0\0\x22"s + "\xFF" + always + "\xFF\xFF\x11";
+        bytes += pool + std::string(31, '\0') + "\xFF" + last_state;
+        bytes += state("\x0A\xFF\xFF") + state("\x07\0\1"s) + state("\x08\xFF\xFF");
         return bytes + first_counted + stat + '\0' + stat.substr(0, 7) + "\0\0\0\0\0\0\x01\x40\0\x02"s;
     }
 };
@@ -48,7 +49,8 @@ using SetupFile = FileTest;
 TEST_F(SetupFile, ReadsEveryVersionAndWritesTheCurrentOne)
 {
     for (const std::string version : {"1.3", "1.4", "1.5"}) {
-        ASSERT_EQ(load_setup_data(open("a.stp", SetupBytes{version}.text()), kRunSetupSlot), Msg::None) << version;
+        ASSERT_EQ(load_setup_data(open("a.stp", SetupBytes{version}.text()), kRunSetupSlot), Msg::None)
+            << version;
         const SetupRecord& setup = *hub->trace->setup;
         EXPECT_EQ(hub->kind, WindowKind::Setup);
         EXPECT_EQ(hub->trace->model->id, ModelId::Scsi);

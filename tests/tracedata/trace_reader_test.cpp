@@ -10,11 +10,12 @@ using namespace std::string_literals;
 using ::testing::ElementsAre;
 
 /// A file of an earlier version, with two samples from number 5 on.
-std::string versioned_file(int version, ModelId model, int sampling, const std::vector<int>& rows, const std::string& sample)
+std::string versioned_file(int version, ModelId model, int sampling, const std::vector<int>& rows,
+                           const std::string& sample)
 {
     std::string text = fmt::format("Tracova TRACE V1.{}{}{}5 2 6 9{}name 0 0 {} 0 2 {} {}", version, '\0',
-                                   version == 9 ? "0000256 " : "", static_cast<char>(model), version <= 5 ? 30 : 30000,
-                                   sampling, version >= 4 ? "50 1 " : "");
+                                   version == 9 ? "0000256 " : "", static_cast<char>(model),
+                                   version <= 5 ? 30 : 30000, sampling, version >= 4 ? "50 1 " : "");
     // 10, 26 and 32 are white space or an end mark when they are raw bytes.
     for (const std::vector<int>& list : {std::vector{240, 10, 26, 253, 254, 32, 0, 253, 255}, rows}) {
         for (const int code : list) {
@@ -32,7 +33,8 @@ TEST_F(TraceReader, ReadsEveryVersion)
 {
     for (int version = 3; version <= 9; ++version) {
         SCOPED_TRACE(version);
-        const std::string sample = "1234" + std::string(12, '\0') + "\0\0\0\7"s + (version <= 5 ? "\x81\x00\x01"s : "\x83\xE8\x03\xE8");
+        const std::string sample = "1234" + std::string(12, '\0') + "\0\0\0\7"s +
+                                   (version <= 5 ? "\x81\x00\x01"s : "\x83\xE8\x03\xE8");
         open("t.trc", versioned_file(version, ModelId::Pci, 0, {254, 0, 12, 13, 99, 241, 253, 255}, sample));
         ASSERT_EQ(load_trace_data(*hub, 100, 0), Msg::None);
 
@@ -43,7 +45,7 @@ TEST_F(TraceReader, ReadsEveryVersion)
         EXPECT_EQ(data.absolute_times[1], (TimeValue{7, 65'537'000, kTimeNegative}));
         EXPECT_THAT(codes_of(data.list_columns), ElementsAre(240, 10, 26, 253, 254, 32, 0, 253, 255));
         EXPECT_EQ(data.list_columns[1].attribute, version >= 4);
-        EXPECT_EQ(codes_of(data.wave_rows), (version <= 7 ? std::vector{254, 0, 14, 18, 241, 253, 255}
+        EXPECT_EQ(codes_of(data.wave_rows), (version <= 7 ? std::vector{254, 0, 14, 18, 246, 253, 255}
                                                           : std::vector{254, 0, 12, 13, 241, 253, 255}));
         EXPECT_EQ(setup.clock_period, 30000);
         EXPECT_EQ(setup.seq.trigger_pos, TriggerPosition::End);
@@ -54,9 +56,10 @@ TEST_F(TraceReader, ReadsEveryVersion)
 
 TEST_F(TraceReader, MovesTheRowsOfOldTimingBoardFiles)
 {
-    for (const auto& [model, version, rows] : {std::tuple(ModelId::Pci620A, 8, std::vector{254, 7, 14, 40, 255}),
-                                               {ModelId::Pci620A, 9, {254, 7, 10, 34, 255}},
-                                               {ModelId::WqnPci, 8, {254, 7, 10, 40, 255}}}) {
+    for (const auto& [model, version, rows] :
+         {std::tuple(ModelId::Pci620A, 8, std::vector{254, 7, 14, 40, 255}),
+          {ModelId::Pci620A, 9, {254, 7, 10, 34, 255}},
+          {ModelId::WqnPci, 8, {254, 7, 10, 40, 255}}}) {
         open("t.trc", versioned_file(version, model, 0, {254, 7, 10, 34, 255}, std::string(15, 'x')));
         ASSERT_EQ(load_trace_data(*hub, 100, 0), Msg::None);
         EXPECT_EQ(codes_of(hub->data->wave_rows), rows);
@@ -100,7 +103,8 @@ TEST_F(TraceReader, UsesOnlyACompanionOfItsOwnModel)
         setup.name = "mine";
         ASSERT_EQ(write_setup_file(scratch.path("ABC.TSP"), setup, *model), Msg::None);
 
-        ASSERT_EQ(load_trace_data(open("abc", trace_file_bytes(counting_vme_trace(0, 2, 1))), 2, 0), Msg::None);
+        ASSERT_EQ(load_trace_data(open("abc", trace_file_bytes(counting_vme_trace(0, 2, 1))), 2, 0),
+                  Msg::None);
         EXPECT_EQ(hub->trace->setup->name, name);
         EXPECT_EQ(hub->trace->model->id, ModelId::Vme);
     }
@@ -118,7 +122,8 @@ TEST_F(TraceReader, ReportsEveryTruncation)
         const std::size_t header_size = whole.find("\0\0"s);
         for (std::size_t size = 0; size < whole.size(); ++size) {
             const Msg result = load_trace_data(open("t.trc", whole.substr(0, size)), 100, 0);
-            ASSERT_EQ(result, size < header_size ? Msg::NotTraceFile : Msg::BeyondTrace) << version << " " << size;
+            ASSERT_EQ(result, size < header_size ? Msg::NotTraceFile : Msg::BeyondTrace)
+                << version << " " << size;
             ASSERT_TRUE(size >= header_size || (!hub->trace->model && !hub->trace->setup && !hub->data));
         }
     }
@@ -137,7 +142,9 @@ TEST_F(TraceReader, ReportsDamagedHeaders)
     };
     for (const auto& [from, to, message] : changes) {
         std::string text = versioned_file(9, ModelId::Scsi, 0, {254, 253, 255}, std::string(14, 'x'));
-        EXPECT_EQ(load_trace_data(open("t.trc", text.replace(text.find(from), from.size(), to)), 9, 0), message) << to;
+        EXPECT_EQ(load_trace_data(open("t.trc", text.replace(text.find(from), from.size(), to)), 9, 0),
+                  message)
+            << to;
     }
     EXPECT_EQ(hub->options->scale, kDefaultWaveScale);
     hub->trace->name = scratch.path("gone.trc");

@@ -126,7 +126,7 @@ struct FileDialog {
     std::string default_extension;
 };
 
-/// Runs the Open or Save As dialog, which asks before a file is replaced. False on Cancel.
+/// Runs the Open or Save As dialog. False on Cancel.
 bool WX_ChooseFile(FileDialog& request);
 
 /// Opens the help viewer on a Markdown page, at the heading that starts with a keyword if there is one.

@@ -1,6 +1,20 @@
 #include "shell/dialogs/file_request.h"
 
+#include "platform/system/files.h"
+#include "platform/system/text.h"
+#include "shell/dialogs/boxes.h"
+
 namespace tracova {
+namespace {
+
+bool may_write(const std::string& path)
+{
+    return !file_exists(path) ||
+           dlog_duobutton("Replace File", display_text(path) + " already exists.\nDo you want to replace it?",
+                          "\001Yes", "\001No", BoxIcon::Warning) == Answer::First;
+}
+
+} // namespace
 
 bool fileopendlog_create(FileRequest& request)
 {
@@ -12,10 +26,12 @@ bool fileopendlog_create(FileRequest& request)
                       .filter = last_filter < std::ssize(request.filters) ? last_filter : 0,
                       .path = request.file_name,
                       .default_extension = request.default_extension};
-    if (!WX_ChooseFile(dialog)) {
-        request.file_name.clear();
-        return false;
-    }
+    do {
+        if (!WX_ChooseFile(dialog)) {
+            request.file_name.clear();
+            return false;
+        }
+    } while (dialog.saving && !may_write(dialog.path));
     last_filter = dialog.filter;
     request.chosen_filter = dialog.filter + 1;
     request.file_name = dialog.path;

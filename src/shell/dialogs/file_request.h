@@ -23,7 +23,8 @@ struct FileRequest {
     int chosen_filter = 1;
 };
 
-/// Runs the Open or Save As dialog; false on Cancel. The filter last chosen is preselected where it exists.
+/// Runs the Open or Save As dialog, which asks before a file is replaced; false on Cancel.
+/// The filter last chosen is preselected where it exists.
 bool fileopendlog_create(FileRequest& request);
 
 } // namespace tracova

@@ -65,7 +65,8 @@ struct EdgeTest {
             return;
         const Bits tracked = care & bits_at(state.search_pattern.negate.data());
         // Read backwards, a falling edge rises.
-        const bool wants_low = (state.edge_option == EdgeOption::Falling) == (state.direction == SearchDirection::Forward);
+        const bool wants_low =
+            (state.edge_option == EdgeOption::Falling) == (state.direction == SearchDirection::Forward);
         (wants_low ? may_rise : may_fall) = tracked;
     }
 
@@ -118,9 +119,10 @@ Result<Hit> scan(const FileSearch& search, Span span, SearchDirection direction,
 template <typename Test>
 Result<Hit> find(const FileSearch& search, Span span, SearchDirection direction, Test test)
 {
-    return scan(search, span, direction, [test](const SampleBlock& block, std::size_t index, std::int64_t) mutable {
-        return test(block.at(index));
-    });
+    return scan(search, span, direction,
+                [test](const SampleBlock& block, std::size_t index, std::int64_t) mutable {
+                    return test(block.at(index));
+                });
 }
 
 /// The first hit behind the search position; without `running`, only among the samples to be loaded.
@@ -174,7 +176,8 @@ Msg load_consecutive(const FileSearch& search, SampleBuffer& buffer)
     if (!hit)
         return hit.error();
 
-    const std::int64_t first = *hit && state.running ? first_around_hit(search, requested, **hit) : requested.begin;
+    const std::int64_t first =
+        *hit && state.running ? first_around_hit(search, requested, **hit) : requested.begin;
     const std::int64_t end = std::min(first + buffer.count, search.file.end());
     if (const Msg result = search.file.fill(buffer, first, end - first); result != Msg::None)
         return result;
@@ -244,6 +247,14 @@ Msg load_extracted(const FileSearch& search, SampleBuffer& buffer)
     if (!last)
         return last.error();
 
+    if (extraction.dropped && extraction.hit_row == kNoSearchMatch) {
+        // The search has slid to the end in vain, so load what was asked for.
+        search.state.running = false;
+        const Msg result = load_extracted(search, buffer);
+        search.state.running = true;
+        return result;
+    }
+
     search.state.position = extraction.hit_row;
     search.state.extract_anchor = extraction.anchor.number;
     search.state.window_edges = window_edges(buffer.first == search.file.begin() && !extraction.dropped,
@@ -273,7 +284,8 @@ bool is_extracting(const FileSearch& search)
 
 Msg load_searching(const FileSearch& search, SampleBuffer& buffer)
 {
-    const Msg result = is_extracting(search) ? load_extracted(search, buffer) : load_consecutive(search, buffer);
+    const Msg result =
+        is_extracting(search) ? load_extracted(search, buffer) : load_consecutive(search, buffer);
     mark_matches(search, buffer);
     return result;
 }

@@ -29,6 +29,7 @@ bool WX_ChooseFile(FileDialog& request)
                        to_qt(request.title));
     // Qt's own dialog ignores case in patterns and leaves the event loop, and so the link, to us.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setModal(true);
     dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

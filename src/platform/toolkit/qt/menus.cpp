@@ -87,8 +87,9 @@ void fill(QWidget& widget, MenuId id, const ChoiceHandler& choose, Window* owner
         const auto submenu = menu_named(item.submenu);
         QAction* action =
             submenu ? make_submenu(widget, *submenu, choose, owner)->menuAction() : new QAction(&widget);
-        action->setText(label_to_qt(item.key.empty() ? item.text : item.text + '\t' + item.key));
         action->setSeparator(item.text == kMenuSeparator);
+        if (!action->isSeparator())
+            action->setText(label_to_qt(item.key.empty() ? item.text : item.text + '\t' + item.key));
         action->setEnabled(item.enabled);
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
