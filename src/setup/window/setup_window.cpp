@@ -1,6 +1,5 @@
 #include "setup/window/setup_window.h"
 
-#include "link/trace_menu_state.h"
 #include "platform/system/files.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/items.h"
@@ -124,7 +123,6 @@ void setupdlog_activateproc(Window& window, bool active)
     finish_typing(window);
     if (active) {
         menubar_adjust(&window, &view->hub);
-        trace_toolbar_adjust(&window);
         TOOLBAR_SetItemPar(ToolCell::New, kNewMenuItems[model_number(view->model.id)]);
     }
     if (!sequencer_has_focus(window))
