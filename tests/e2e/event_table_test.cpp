@@ -26,8 +26,6 @@ TEST(EventTable, TypedPatternsTriggerTheTrace)
     EXPECT_THAT(app.text(kSequencer), HasSubstr("If (VME1) then"));
 
     app.press("F5");
-    app.wait_until([&] { return app.menu_entry({"Trace", "Show"}).enabled; });
-    app.press("F2");
     app.wait_for_window("Trace");
     EXPECT_THAT(app.row(3, 1), Contains(HasSubstr("33330000")));
 }
@@ -35,7 +33,6 @@ TEST(EventTable, TypedPatternsTriggerTheTrace)
 TEST(EventTable, RefusesWhatACellCannotHold)
 {
     App app("vme");
-    app.click_cell(kFields, 1, 1);
     app.type("1");
     app.wait_for_status("AnyThing cannot be changed");
     app.press("Down");
@@ -55,10 +52,7 @@ TEST(EventTable, PatternDialogsEditRangesBitsAndWidth)
     App app("vme");
     open_cell(app, "Address", 2);
     app.picture("pattern-choice");
-    app.type("n");
-    app.press("Return");
-    app.type("r");
-    app.type("Fg");
+    app.type("rnFg");
     app.wait_for_status("not allowed here");
     app.type("h1");
     app.picture("pattern-range");
@@ -224,7 +218,7 @@ TEST(EventTable, CutColumnTakesItsPatternsAlong)
     app.press("Ctrl+Z");
     app.click_cell(kTitles, 2, 1);
     app.press("Ins");
-    app.pick(3, "Data", "double");
+    app.pick(1, "Data", "double");
     EXPECT_EQ(app.row(kTitles, 1), titles);
 }
 

@@ -98,6 +98,7 @@ TEST(Sampling, TimingBoardHasADurationFilter)
     app.activate("WQN_VME");
     EXPECT_FALSE(app.menu_entry({"Edit", "Sampling Mode"}).enabled);
     type_pattern(app, "AS*", 2, "0");
+    EXPECT_EQ(pattern(app, "AS*", 2), "0");
     app.choose({"Edit", "Duration Filter"});
     app.type("48l");
     app.picture("duration-filter");

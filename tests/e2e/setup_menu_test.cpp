@@ -140,7 +140,7 @@ TEST(SetupWindow, TakesOnlyHaltWhileItsTargetRuns)
     app.tracer().script({}, sim::AfterScript::Quiet);
     app.click_cell(kFields, 1, 2);
     app.press("F5");
-    app.wait_until([&] { return app.tool("halt").enabled; });
+    app.wait_for_window("Sampling Status");
     app.activate("Current Setup");
     app.type("1");
     app.wait_for_status("Halt it first");

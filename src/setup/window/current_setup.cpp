@@ -1,5 +1,6 @@
 #include "setup/window/current_setup.h"
 
+#include "link/commands.h"
 #include "link/targets.h"
 #include "platform/system/files.h"
 #include "platform/system/text.h"
@@ -89,6 +90,16 @@ Msg store_current_setup(Window& window)
     if (result == Msg::None)
         result = send_as_current(*target);
     target->setup.modified |= result != Msg::None;
+    return result;
+}
+
+Msg store_setup_on_tracer(WindowHub& hub)
+{
+    const bool modified = hub.trace->setup->modified;
+    Msg result = save_setup_data(hub);
+    if (result == Msg::None)
+        result = ask_tracer_state();
+    hub.trace->setup->modified = modified && result != Msg::None;
     return result;
 }
 

@@ -11,7 +11,6 @@
 #include "shell/dialogs/boxes.h"
 #include "shell/documents.h"
 #include "shell/event_loop.h"
-#include "tracedata/loading.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +35,7 @@ Msg save_on_tracer(const SetupView& view)
     if (const Msg error = switch_target(view.model.id); error != Msg::None)
         return error;
     if (view.hub.trace->name == kTracerSource)
-        return save_setup_data(view.hub);
+        return store_setup_on_tracer(view.hub);
     if (const Msg error = store_current_setup(view.window); error != Msg::None || !check_tracova_exit())
         return error;
     // The port is about to close. An answer proves that the whole setup has gone out.

@@ -12,7 +12,6 @@
 #include "shell/dialogs/controls.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/documents.h"
-#include "tracedata/loading.h"
 #include "tracedata/new_setup.h"
 
 #include <fmt/format.h>
@@ -118,7 +117,7 @@ Msg store_as(const SetupView& view, const std::string& name)
     std::string& source = view.hub.trace->name;
     const std::string old_source = std::exchange(source, kTracerSource);
     const std::string old_name = std::exchange(view.setup.name, name);
-    const Msg result = save_setup_data(view.hub);
+    const Msg result = store_setup_on_tracer(view.hub);
     if (result != Msg::None)
         view.setup.name = old_name;
     if (result != Msg::None || old_source == kCurrentSource)

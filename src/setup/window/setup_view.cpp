@@ -81,9 +81,12 @@ void focus_table(const SetupView& view)
 
 void put_cursor_on_event(const SetupView& view, int index)
 {
+    // The left side may have nothing but the names.
+    const bool left = indexlist_side(view.setup.columns, Side::Left).size() >= kFirstFieldColumn;
+    const int pane = left ? view.panes.left_body : view.panes.right_body;
     init_scroll(view.window, true, false);
-    do_scroll(view.window, view.panes.left_body, Cell{kFirstFieldColumn, index + 1}, GridAction::Click);
-    DLG_SetFocus(view.window, view.panes.left_body);
+    do_scroll(view.window, pane, Cell{left ? kFirstFieldColumn : 1, index + 1}, GridAction::Click);
+    DLG_SetFocus(view.window, pane);
     init_visrect(view.window, true);
 }
 
