@@ -192,8 +192,8 @@ TEST(EventTable, KeepsAnyThingAndTheEventsThatTheProgramUses)
 
     app.click_cell(kNames, 1, 3);
     app.press("Tab");
-    if (!app.dialog().empty())
-        app.press("Return");
+    app.wait_for_dialog("leaving Single Event mode");
+    app.press("Return");
     app.picture("setup-program");
     app.click_cell(kNames, 1, 2);
     app.click_cell(kNames, 1, 5, "Shift");
@@ -225,6 +225,7 @@ TEST(EventTable, CutColumnTakesItsPatternsAlong)
 TEST(EventTable, ScrollsWhenTheWindowIsSmall)
 {
     App app("vme-p2");
+    app.wait_until([&] { return app.front_window() == "VME Current Setup"; });
     app.resize_window({420, 190});
     app.press("Ctrl+End");
     const Rect visible = app.visible_cells(kFields);

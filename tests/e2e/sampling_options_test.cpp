@@ -18,6 +18,13 @@ auto when_sent(App& app, ModelId model, Read read)
     return on_target(app, model, [&](const sim::Target& target) { return read(target.setup); });
 }
 
+// The main target's window is the last one to open.
+void activate_timing_board(App& app, const std::string& main_target, const std::string& board)
+{
+    app.wait_until([&] { return app.front_window() == main_target + " Current Setup"; });
+    app.activate(board);
+}
+
 TEST(Sampling, MenusAndButtonsSetModeSpeedAndTriggerPosition)
 {
     App app("vme");
@@ -41,7 +48,9 @@ TEST(Sampling, StateOptionsAreKeptByTheTracer)
     app.picture("state-options");
     app.type("be");
     app.press("Return");
-    const auto options = [&] { return on_target(app, ModelId::Vme, [](auto& target) { return target.options; }); };
+    const auto options = [&] {
+        return on_target(app, ModelId::Vme, [](auto& target) { return target.options; });
+    };
     app.wait_until([&] { return options().extended_tags; });
     EXPECT_FALSE(options().stretch_requests);
     EXPECT_TRUE(options().stretch_interrupts);
@@ -95,7 +104,7 @@ TEST(Sampling, ClockOnlyTracerStartsWithTheClockProgram)
 TEST(Sampling, TimingBoardHasADurationFilter)
 {
     App app("vme-timing");
-    app.activate("WQN_VME");
+    activate_timing_board(app, "VME", "WQN_VME");
     EXPECT_FALSE(app.menu_entry({"Edit", "Sampling Mode"}).enabled);
     type_pattern(app, "AS*", 2, "0");
     EXPECT_EQ(pattern(app, "AS*", 2), "0");
@@ -110,7 +119,7 @@ TEST(Sampling, TimingBoardHasADurationFilter)
 TEST(Sampling, PciTimingBoardHasSignalGroups)
 {
     App app("pci-timing");
-    app.activate("N620_PCI");
+    activate_timing_board(app, "PCI", "N620_PCI");
     app.choose({"Edit", "Sampling Options"});
     app.type("r");
     app.picture("signal-groups");

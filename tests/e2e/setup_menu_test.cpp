@@ -49,7 +49,8 @@ TEST(SetupMenu, StoresLoadsAndDeletesSetups)
     app.choose({"Setup", "Delete"});
     EXPECT_THAT(app.entries(3), ElementsAre("Mine"));
     app.click("OK");
-    app.wait_until([&] { return on_target(app, ModelId::Vme, [](auto& target) { return target.stored.size(); }) == 1; });
+    app.wait_until(
+        [&] { return on_target(app, ModelId::Vme, [](auto& target) { return target.stored.size(); }) == 1; });
 }
 
 TEST(SetupMenu, MakeCurrentSendsACopyNamedAfterTheFile)
@@ -63,7 +64,9 @@ TEST(SetupMenu, MakeCurrentSendsACopyNamedAfterTheFile)
     app.choose({"Setup", "Make Current"});
     app.click("OK");
     app.click("No");
-    app.wait_until([&] { return on_target(app, ModelId::Vme, [](auto& target) { return target.setup.name; }) == "interrupt"; });
+    app.wait_until([&] {
+        return on_target(app, ModelId::Vme, [](auto& target) { return target.setup.name; }) == "interrupt";
+    });
     EXPECT_THAT(app.front_window(), HasSubstr("Current Setup"));
     EXPECT_EQ(pattern(app, "Address", 2), "1234xxxx");
     EXPECT_FALSE(app.menu_entry({"Edit", "Undo"}).enabled);
@@ -142,6 +145,7 @@ TEST(SetupWindow, TakesOnlyHaltWhileItsTargetRuns)
     app.press("F5");
     app.wait_for_window("Sampling Status");
     app.activate("Current Setup");
+    app.wait_until([&] { return !app.tool("trigger-end").enabled; });
     app.type("1");
     app.wait_for_status("Halt it first");
     EXPECT_EQ(pattern(app, "Address", 2), "xxxxxxxx");

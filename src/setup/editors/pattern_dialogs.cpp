@@ -80,8 +80,8 @@ void offer_box(Window& dialog, int item, bool shown, bool ticked)
 void offer_negation(Window& dialog, int item, const PatternEdit& edit)
 {
     const PatternColumn& column = edit.column;
-    const bool offered = (column.model->modelflag & kModelNegatableAdda) && edit.hub.kind == WindowKind::Setup &&
-                         column.code != kCodeData64;
+    const bool offered = (column.model->modelflag & kModelNegatableAdda) &&
+                         edit.hub.kind == WindowKind::Setup && column.code != kCodeData64;
     offer_box(dialog, item, offered, is_negated(get_hex_pattern(edit.event, column, false)));
 }
 
@@ -114,7 +114,9 @@ Step bned_edit(PatternEdit& edit)
     offer_box(dialog, Wide, offers_width, is_wide(edit.column.code));
     offer_negation(dialog, Negate, edit);
 
-    const auto chosen = [&] { return offers_width ? with_width(edit.column, DLG_IsChecked(dialog, Wide)) : edit.column; };
+    const auto chosen = [&] {
+        return offers_width ? with_width(edit.column, DLG_IsChecked(dialog, Wide)) : edit.column;
+    };
     const auto follow_width = [&](int) { DLG_SetEnabled(dialog, Range, may_be_range(edit.hub, chosen())); };
     follow_width(Wide);
     int item = 0;
@@ -149,6 +151,25 @@ void show_bounds(Window& dialog, const PatternEdit& edit)
     focus_overtype_item(dialog, range_item::Low);
 }
 
+// No bound has use for these letters, so they work wherever the focus is. The boxes leave it there.
+bool use_range_hot_key(Window& dialog, char character)
+{
+    const char letter = to_upper(character);
+    const int box = letter == 'N' ? range_item::Negate : range_item::Wide;
+    if (letter == 'L' || letter == 'H') {
+        focus_overtype_item(dialog, letter == 'L' ? range_item::Low : range_item::High);
+    } else if (letter != 'N' && letter != 'I') {
+        return false;
+    } else if (!DLG_IsEnabled(dialog, box)) {
+        WX_Beep();
+    } else {
+        DLG_SetChecked(dialog, box, !DLG_IsChecked(dialog, box));
+        if (box == range_item::Wide)
+            range64_actionproc(dialog, box, ItemAction::Chosen);
+    }
+    return true;
+}
+
 bool range_edit(PatternEdit& edit)
 {
     using namespace range_item;
@@ -156,7 +177,8 @@ bool range_edit(PatternEdit& edit)
     Dialog dialog(kRangeDialog);
     WND_Data(dialog) = &edit;
     offer_box(dialog, Wide,
-              (model.modelflag & kModel64Bit) && !is_pci_state_model(model.id) && is_address(edit.column.code),
+              (model.modelflag & kModel64Bit) && !is_pci_state_model(model.id) &&
+                  is_address(edit.column.code),
               is_wide(edit.column.code));
     offer_negation(dialog, Negate, edit);
     show_bounds(dialog, edit);
@@ -165,7 +187,8 @@ bool range_edit(PatternEdit& edit)
         const std::string high = DLG_GetText(dialog, High);
         if (low < high) {
             edit.column = range_column(dialog, edit);
-            set_hex_pattern(edit.event, edit.column, with_negation(low + '-' + high, DLG_IsChecked(dialog, Negate)));
+            set_hex_pattern(edit.event, edit.column,
+                            with_negation(low + '-' + high, DLG_IsChecked(dialog, Negate)));
             return true;
         }
         editor_message("Low Range must be smaller than High Range");
@@ -255,11 +278,10 @@ int bneddlog_filterproc(Window& dialog, Event& event)
 
 int rangedlog_filterproc(Window& dialog, Event& event)
 {
-    // No bound has use for these letters, so they are mnemonics wherever the focus is.
-    constexpr std::string_view kMnemonics = "LHNI";
-    if (event.kind == EventKind::KeyDown && kMnemonics.find(to_upper(event.character)) != std::string_view::npos)
-        event.alt = true;
-    if (hexinput_itemproc(dialog, range_item::Low, event) || hexinput_itemproc(dialog, range_item::High, event))
+    if (event.kind == EventKind::KeyDown && use_range_hot_key(dialog, event.character))
+        return 0;
+    if (hexinput_itemproc(dialog, range_item::Low, event) ||
+        hexinput_itemproc(dialog, range_item::High, event))
         return 0;
     return DLG_StdFilter(dialog, event);
 }
