@@ -140,8 +140,8 @@ void resetanalyzer_fnc(const MenuCall&)
 
 void sysreset_fnc(const MenuCall&)
 {
-    if (dlog_duobutton("System Reset", "VMEbus SYSRESET* will be asserted for 330ms. ", "OK", "Cancel",
-                       BoxIcon::Warning) == Answer::First)
+    if (dlog_duobutton_cautious("System Reset", "VMEbus SYSRESET* will be asserted for 330ms. ", "OK",
+                                "Cancel", BoxIcon::Warning) == Answer::First)
         assert_sysreset();
 }
 

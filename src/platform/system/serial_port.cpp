@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fmt/core.h>
 #include <linux/serial.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -54,8 +55,12 @@ public:
             clock_sleep(patience);
             return {};
         }
-        if (port_.bytesAvailable() == 0)
-            port_.waitForReadyRead(static_cast<int>(patience.count()));
+        // Asking the system first spares an idle line Qt's report of a time-out on every pass.
+        pollfd device{static_cast<int>(port_.handle()), POLLIN, 0};
+        const int limit = static_cast<int>(patience.count());
+        if (port_.bytesAvailable() == 0 &&
+            (limit > 0 || port_.bytesToWrite() > 0 || ::poll(&device, 1, 0) > 0))
+            port_.waitForReadyRead(limit);
         const QByteArray bytes = port_.readAll();
         return {bytes.begin(), bytes.end()};
     }

@@ -116,6 +116,16 @@ Answer dlog_duobutton_below(std::string_view title, std::string_view text, std::
     return show_box(kTwoButtons, title, text, {first, second}, icon, below);
 }
 
+Answer dlog_duobutton_cautious(std::string_view title, std::string_view text, std::string_view first,
+                               std::string_view second, BoxIcon icon)
+{
+    Dialog dialog(kTwoButtons.dialog);
+    DLG_SetText(dialog, kTwoButtons.text, wrapped(text));
+    DLG_SetDefault(dialog, kTwoButtons.first_button + 1);
+    DLG_SetFocus(dialog, kTwoButtons.first_button + 1);
+    return run_box(dialog, kTwoButtons, title, {first, second}, icon);
+}
+
 Answer dlog_triplebutton(std::string_view title, std::string_view text, std::string_view first,
                          std::string_view second, std::string_view third, BoxIcon icon)
 {

@@ -24,6 +24,10 @@ Answer dlog_duobutton(std::string_view title, std::string_view text, std::string
 Answer dlog_duobutton_below(std::string_view title, std::string_view text, std::string_view first,
                             std::string_view second, BoxIcon icon, const Window* below);
 
+/// For an action that a stray Return must not start: the second button is the default.
+Answer dlog_duobutton_cautious(std::string_view title, std::string_view text, std::string_view first,
+                               std::string_view second, BoxIcon icon);
+
 /// Return always chooses the first button and Escape the third. With an empty `third` there are only two.
 Answer dlog_triplebutton(std::string_view title, std::string_view text, std::string_view first,
                          std::string_view second, std::string_view third, BoxIcon icon);

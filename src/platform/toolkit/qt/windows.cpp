@@ -27,6 +27,11 @@ void settle_layout(const Window& window)
     } else if (window.is_document() && !window.subwindow->isMinimized()) {
         window.subwindow->layout()->activate();
     } else if (layout) {
+        // A hidden dialog hears nothing of what has changed inside its groups and grids.
+        if (!window.visible) {
+            for (QWidget* part : window.surface->findChildren<QWidget*>())
+                part->updateGeometry();
+        }
         layout->activate();
     }
 }
