@@ -6,7 +6,7 @@
 #include "platform/system/text.h"
 #include "platform/toolkit/qt/resource_file.h"
 #include "platform/toolkit/qt/toolkit.h"
-#include "support/scratch.h"
+#include "support/running_toolkit.h"
 
 #include <QDir>
 #include <QLabel>
@@ -23,20 +23,9 @@ constexpr QSize kSmallScreen(1000, 700);
 
 class Resources : public testing::Test {
 protected:
-    Resources()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("QT_LOGGING_RULES", "default.warning=false", 1);
-        WX_Start(argc_, argv_);
-        TRACOVA_Init();
-        DESK_Show("", "", {});
-    }
-    ~Resources() override { WX_Stop(); }
+    Resources() { TRACOVA_Init(); }
 
-    Scratch scratch_;
-    int argc_ = 1;
-    char name_[5] = "test";
-    char* argv_[2] = {name_, nullptr};
+    RunningToolkit toolkit_;
 };
 
 template <typename Family>

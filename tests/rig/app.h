@@ -54,6 +54,7 @@ public:
     ~App();
 
     SimulatedTracer& tracer() { return *tracer_; }
+    int process() const { return process_; }
 
     /// The program's working directory; its settings lie in "config/tracova/".
     const Scratch& files() const { return scratch_; }

@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     try {
         tracova::App app(argc > 1 ? argv[1] : "vme");
-        app.choose({"Trace", "Run"});
+        app.click_tool("run");
         app.wait_for_window("Trace on Tracer");
         fmt::print("{}\n{}\n", app.front_window(), app.picture("acquisition"));
         app.exit();
