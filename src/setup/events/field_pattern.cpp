@@ -48,7 +48,7 @@ char bit_text(const FieldDef& field, bool care, bool value)
     return !care ? 'x' : value != is_active_low(field) ? '1' : '0';
 }
 
-// Bits above the top of the field count as specified, unless none of the digit's own bits is.
+// Bits above the top of the field are taken to be fixed, unless none of the digit's own bits is fixed.
 PatternDigit low_digit(const EventRecord& event, const FieldDef& field, std::size_t index)
 {
     const auto bits = bits_of_digit(field, index);
