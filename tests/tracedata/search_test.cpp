@@ -181,10 +181,12 @@ TEST_F(SearchContract, FilesAndTheAnalyzerAgree)
         state.extract_on = extract;
         state.extract_pattern = any_pattern(any_sample());
 
+        // Only a file moves a waveform back from the end of the trace.
+        const std::uint32_t first = extract ? cursor : std::clamp(cursor, 10U, live->trace->total - 10) - 10;
         for (WindowHub* hub : {live.get(), file.get()}) {
             hub->kind = kind;
             hub->search = std::make_unique<SearchState>(state);
-            ASSERT_EQ(load_trace_data(*hub, 20, extract ? cursor : std::max(cursor, 10U) - 10), Msg::None);
+            ASSERT_EQ(load_trace_data(*hub, 20, first), Msg::None);
         }
         ASSERT_EQ(live->data->line_numbers, file->data->line_numbers);
         ASSERT_EQ(live->data->absolute_times, file->data->absolute_times);
