@@ -5,17 +5,13 @@
 #include "records/tracer_config.h"
 #include "setup/window/setup_window.h"
 #include "shell/documents.h"
-#include "shell/frame/status_bar.h"
+#include "app/pci_bus_fields.h"
 
 #include <fmt/core.h>
 #include <ranges>
 
 namespace tracova {
 namespace {
-
-constexpr int kClockField = 13;
-constexpr int kClockFieldWidth = 7;
-constexpr int kBusWidthFieldWidth = 2;
 
 /// The frequencies that a tracer can measure, and what it says of others.
 struct ClockRange {
@@ -38,18 +34,10 @@ std::string clock_text(std::uint32_t hertz)
 
 void show_pci_bus(ModelId model)
 {
-    remove_status_line(kMainStatusLine, kClockField);
-    remove_status_line(kMainStatusLine, kBusWidthField);
+    remove_pci_bus_fields();
     const WindowHub* window = model_info(model).current_setup;
-    if (!is_pci_model(model) || !window)
-        return;
-    const SetupRecord& setup = *window->trace->setup;
-    init_status_line(kMainStatusLine, kClockField, kClockFieldWidth);
-    show_status(kMainStatusLine, kClockField, clock_text(setup.clock_hz));
-    if (is_pci_state_model(model)) {
-        init_status_line(kMainStatusLine, kBusWidthField, kBusWidthFieldWidth);
-        show_status(kMainStatusLine, kBusWidthField, (setup.options & kOptionBus64) != 0 ? "64" : "32");
-    }
+    if (is_pci_model(model) && window)
+        show_pci_bus_fields(*window->trace, clock_text(window->trace->setup->clock_hz));
 }
 
 } // namespace

@@ -129,6 +129,25 @@ TEST_P(SavedTrace, ReopensOffLineWithEveryCell)
 
 INSTANTIATE_TEST_SUITE_P(Boards, SavedTrace, testing::Values("vme", "pci"));
 
+TEST(FileMenu, CancellingASaveKeepsTheOldFile)
+{
+    App app(Launch{.board = "vme", .options = {.depth = 1 << 20}});
+    app.click_tool("run");
+    app.wait_for_window("on Tracer");
+    for (const char* type : {"Binary", "Ascii"}) {
+        const std::string path = app.files().write("old.trc", "precious");
+        app.choose({"File", "Save As"});
+        app.choose_file(path, type);
+        app.click("Yes");
+        app.click("OK");
+        app.wait_for_dialog("1 %");
+        app.click("Cancel");
+        app.wait_for_no_dialog();
+        app.wait_for_status("ancel");
+        EXPECT_EQ(read_file(path), "precious");
+    }
+}
+
 TEST(FileMenu, NewOffersEveryModelAndSavesItsSetup)
 {
     App app;

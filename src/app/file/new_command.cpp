@@ -3,7 +3,7 @@
 #include "records/tracer_config.h"
 #include "setup/window/setup_window.h"
 #include "shell/documents.h"
-#include "shell/frame/status_bar.h"
+#include "app/pci_bus_fields.h"
 #include "shell/messages.h"
 
 #include <algorithm>
@@ -22,9 +22,6 @@ constexpr std::array NewMenuModel{
     ModelId::N310Vme, kSeparator,      ModelId::QVme,   ModelId::QVsb,    ModelId::QScsi,
     ModelId::QVxi,    kSeparator,      ModelId::Pci,    ModelId::WqnPci,  ModelId::Pci620B,
 };
-
-constexpr int kPciClockField = 13;
-constexpr int kPciWidthField = 14;
 
 /// The model under which the New menu offers a window's model, if it does.
 std::optional<ModelId> menu_model_of(const WindowHub& hub)
@@ -69,18 +66,13 @@ bool is_pci_setup_window(Window* window)
 /// Off line, the status line shows the bus that a new PCI setup assumes.
 void show_assumed_pci_bus(bool pci_chosen, bool opened)
 {
-    if (pci_chosen || std::ranges::none_of(WND_List(), is_pci_setup_window)) {
-        remove_status_line(kMainStatusLine, kPciClockField);
-        remove_status_line(kMainStatusLine, kPciWidthField);
-    }
+    if (pci_chosen || std::ranges::none_of(WND_List(), is_pci_setup_window))
+        remove_pci_bus_fields();
     if (!pci_chosen || !opened || !is_pci_setup_window(WND_Front()))
         return;
 
     const TraceInfo& trace = *hub_of(WND_Front())->trace;
-    init_status_line(kMainStatusLine, kPciClockField, 7);
-    show_status(kMainStatusLine, kPciClockField, fmt::format("{:.1f}MHz", 1e6 / usable_clock_period(*trace.setup, trace.model->id)));
-    init_status_line(kMainStatusLine, kPciWidthField, 2);
-    show_status(kMainStatusLine, kPciWidthField, trace.setup->options & kOptionBus64 ? "64" : "32");
+    show_pci_bus_fields(trace, fmt::format("{:.1f}MHz", 1e6 / usable_clock_period(*trace.setup, trace.model->id)));
 }
 
 void open_new_setup(ModelId chosen)

@@ -102,7 +102,7 @@ void print_wave_ruler(const WaveSheet& sheet, SampleRange samples, int bottom)
     const auto x_of = [&](int ruler_x) { return sheet.left + static_cast<int>(ruler_x * zoom); };
 
     const int label_top = tick_top(sheet, kLongTick) - font.line_height;
-    printer.text({sheet.job.body.left, label_top}, ruler.unit);
+    printer.text({sheet.job.body.left, sheet.job.line_top(kFirstBodyLine + 1)}, ruler.unit);
     printer.line({sheet.left, sheet.top}, {sheet.x_of(samples.size()), sheet.top});
     for (const RulerTick& tick : ruler.ticks) {
         printer.line({x_of(tick.x), tick_top(sheet, tick.length)}, {x_of(tick.x), sheet.top});
@@ -157,8 +157,13 @@ void print_row(const WaveSheet& sheet, SampleRange samples, IndexCode code, int 
             printer.line({from, low}, {to, low});
 
         const std::string text = single_bit ? std::string() : text_at(first_index + offset);
-        if (const int width = static_cast<int>(text.size()) * font.char_width; width > 0 && width < to - from - 2)
-            printer.text({(from + to - width) / 2, (high + low - font.line_height) / 2}, text);
+        const int width = static_cast<int>(text.size()) * font.char_width;
+        if (width > 0 && width < to - from - 2) {
+            const Point corner{(from + to - width) / 2, (high + low - font.line_height) / 2};
+            // Keeps the grid lines out of the digits.
+            printer.fill(Rect::sized(corner.x, corner.y, width, font.line_height), kWhite);
+            printer.text(corner, text);
+        }
         is_high = !is_high;
         offset += run;
     }
