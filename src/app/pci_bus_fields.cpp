@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kClockField = 13;
 constexpr int kClockFieldWidth = 7;
-constexpr int kBusWidthField = 14;
 constexpr int kBusWidthFieldWidth = 2;
 
 } // namespace

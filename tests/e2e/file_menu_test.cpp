@@ -100,7 +100,7 @@ TEST_P(SavedTrace, ReopensOffLineWithEveryCell)
 {
     App app(Launch{.board = GetParam(), .options = {.depth = 2048}});
     app.click_tool("run");
-    app.wait_for_window("Tracer");
+    app.wait_for_window("on Tracer");
     const auto cells = [&] {
         std::vector<Words> rows;
         for (int row = 1; row <= 100; ++row) {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, SavedTrace, testing::Values("vme", "pci"));
 
 TEST(FileMenu, CancellingASaveKeepsTheOldFile)
 {
-    App app(Launch{.board = "vme", .options = {.depth = 1 << 20}});
+    App app(Launch{.board = "vme", .options = {.baud = 115200}});
     app.click_tool("run");
     app.wait_for_window("on Tracer");
     for (const char* type : {"Binary", "Ascii"}) {
@@ -140,7 +140,8 @@ TEST(FileMenu, CancellingASaveKeepsTheOldFile)
         app.choose_file(path, type);
         app.click("Yes");
         app.click("OK");
-        app.wait_for_dialog("1 %");
+        app.wait_until([&] { return testing::Value(app.dialog_text(), testing::ContainsRegex("[1-9] %")); },
+                       "progress");
         app.click("Cancel");
         app.wait_for_no_dialog();
         app.wait_for_status("ancel");
@@ -262,7 +263,7 @@ TEST(Printing, AWaveformFromTheTracer)
     write_profile("WIN.INI", "windows", "device", "Test,pdf," + app.files().path("wave.pdf"));
     app.click_tool("timing-sampling");
     app.click_tool("run");
-    app.wait_for_window("Tracer");
+    app.wait_for_window("on Tracer");
     app.click_tool("marker-y");
     app.press("Right", 30);
 
@@ -285,12 +286,12 @@ TEST(Printing, TheConsole)
     App app("pci");
     write_profile("WIN.INI", "windows", "device", "Test,pdf," + app.files().path("console.pdf"));
     app.click_tool("exerciser");
-    app.wait_for_window("Exerciser");
-    app.type("help");
-    app.press("Return");
+    app.wait_for_status("PCI Target", 3, 1);
+    app.wait_until([&] { return app.menu_entry({"Master"}).enabled; }, "the command prompt");
+    app.type("not yet entered");
     app.choose({"File", "Print"});
     app.click("Print");
-    EXPECT_THAT(pdf_pages(app, "console"), Contains(HasSubstr("PCI:")));
+    EXPECT_THAT(pdf_pages(app, "console"), Contains(HasSubstr("PCI: not yet entered")));
 }
 
 } // namespace
