@@ -122,6 +122,7 @@ TEST(Tracer, ADeviceThatVanishesInMidUploadLeavesTheFilesAndCanBeConnectedAgain)
     app.wait_until([&] { return app.windows().size() == 2; });
     const std::string own_window = app.front_window();
     app.click_status(1, 2);
+    app.wait_for_window("Current Setup");
 
     app.tracer().with([](sim::Tracer& tracer) {
         tracer.faults.intercept = [](sim::Tracer& self, const sim::Packet& request) {

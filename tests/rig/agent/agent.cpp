@@ -160,7 +160,9 @@ Reply close_menus(const Words&)
 {
     while (QWidget* pop_up = QApplication::activePopupWidget())
         pop_up->close();
-    toolkit().desktop->menuBar()->setActiveAction(nullptr);
+    // Clearing its active action would leave the bar opening menus under the pointer, for a click to close.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    static_cast<QObject*>(toolkit().desktop->menuBar())->event(&escape);
     return {};
 }
 
@@ -388,7 +390,9 @@ void serve_request()
         return;
     // Layouts and new windows settle first, as they would have before a user could act.
     QCoreApplication::processEvents();
-    const auto request = toolkit().queue.empty() ? receive_words(agent_socket, 0) : std::nullopt;
+    // The release of a key that opened a pop-up menu stays queued for as long as that shows.
+    const bool waiting = toolkit().queue.empty() || QApplication::activePopupWidget();
+    const auto request = waiting ? receive_words(agent_socket, 0) : std::nullopt;
     if (!request)
         return;
 
