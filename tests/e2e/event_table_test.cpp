@@ -30,6 +30,18 @@ TEST(EventTable, TypedPatternsTriggerTheTrace)
     EXPECT_THAT(app.row(3, 1), Contains(HasSubstr("33330000")));
 }
 
+TEST(EventTable, PciCommandAndAddressTriggerTheTrace)
+{
+    App app("pci");
+    app.tracer().script({sim::read_cycle(0x12345678, 0x11110000), sim::write_cycle(0x22345678, 0x22220000),
+                         sim::write_cycle(0x12345678, 0x33330000)});
+    type_pattern(app, "Command", 2, "0111");
+    type_pattern(app, "Address", 2, "1234");
+    app.press("F5");
+    app.wait_for_window("Trace");
+    EXPECT_THAT(app.row(3, 1), Contains(HasSubstr("33330000")));
+}
+
 TEST(EventTable, RefusesWhatACellCannotHold)
 {
     App app("vme");

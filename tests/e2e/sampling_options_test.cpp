@@ -60,7 +60,11 @@ TEST(Sampling, PciProgramsKeepTheirOwnEvents)
 {
     App app("pci");
     type_pattern(app, "Address", 3, "1234");
+    app.click_cell(kNames, 1, 4);
+    app.press("Ctrl+X");
+    app.press("Up");
     app.choose({"Edit", "Sampling Mode", "Clock"});
+    EXPECT_FALSE(app.menu_entry({"Edit", "Undo"}).enabled);
     EXPECT_THAT(app.text(kSequencer), HasSubstr("CLOCK mode"));
     type_pattern(app, "FRAME#", 3, "0");
     EXPECT_TRUE(when_sent(app, ModelId::Pci752, [](auto& setup) { return setup.clock_program; }));
@@ -114,6 +118,13 @@ TEST(Sampling, TimingBoardHasADurationFilter)
     app.press("Return");
     EXPECT_THAT(app.text(kSequencer), HasSubstr("when (WQN_VME0) is valid for < 50 ns"));
     EXPECT_EQ(when_sent(app, ModelId::WqnVme, [](auto& setup) { return setup.duration_filter; }), 50);
+
+    app.activate("WQN_VME");
+    app.choose({"Edit", "Duration Filter"});
+    app.type("g");
+    app.press("Return");
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer triggered");
 }
 
 TEST(Sampling, PciTimingBoardHasSignalGroups)

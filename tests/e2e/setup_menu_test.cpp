@@ -75,6 +75,19 @@ TEST(SetupMenu, MakeCurrentSendsACopyNamedAfterTheFile)
     EXPECT_EQ(app.windows().size(), 2U);
 }
 
+TEST(SetupMenu, CurrentSetupThatCouldNotBeSentCountsAsModified)
+{
+    App app("vme-p2");
+    app.wait_until([&] { return app.front_window() == "VME Current Setup"; });
+    app.choose({"File", "New", "VSB Setup"});
+    app.choose({"Setup", "Make Current"});
+    app.click("OK");
+    app.wait_for_dialog("will be overwritten");
+    app.tracer().set_silent(true);
+    app.click("No");
+    app.wait_for_dialog("The VSB current setup is modified.");
+}
+
 TEST(SetupMenu, FailedStoreLeavesTheWindowItsFile)
 {
     App app("vme");

@@ -63,7 +63,8 @@ QWindow* keyboard_target()
     QWidget* widget = QApplication::activePopupWidget();
     if (!widget)
         widget = front_dialog() ? front_dialog() : QApplication::activeWindow();
-    return (widget ? widget : toolkit().desktop)->windowHandle();
+    // Without a window manager, a menu that has closed stays the active window.
+    return (widget && widget->isVisible() ? widget : toolkit().desktop)->windowHandle();
 }
 
 Reply send_key(Qt::Key code, Qt::KeyboardModifiers modifiers, const QString& text)
