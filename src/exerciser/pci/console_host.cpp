@@ -109,6 +109,7 @@ void drive_set_promptmode(char prompt, std::optional<std::string_view> arguments
         if (dma_was_running != console.record.dma_running)
             update_statusline_drive(console.record);
     });
+    EVNT_Wake(); // The feeder may have the next line ready.
 }
 
 void drive_status_update(std::string_view text)

@@ -1,0 +1,31 @@
+// How close a memory load comes to the pace of the line, with the real program at one end.
+
+#include "exerciser/files/memory_file.h"
+#include "figure.h"
+#include "rig/app.h"
+
+using namespace tracova;
+
+int main()
+{
+    constexpr unsigned kBaud = 38'400;
+    constexpr double kBitsPerByte = 10;
+    constexpr std::size_t kMemoryBytes = std::size_t{16} * 1024;
+    constexpr std::size_t kBytesPerLine = 32;
+
+    std::string file = memory_file_header(MemoryKind::Pci, {0, kMemoryBytes - 1});
+    for (std::size_t byte = 1; byte <= kMemoryBytes; ++byte)
+        file += fmt::format("{:02X}{}", byte % 251, byte % kBytesPerLine == 0 ? "\n" : "");
+
+    App app({.board = "pci", .options = {.baud = kBaud}});
+    app.choose({"Exerciser"});
+    app.choose({"Master", "Load Memory"});
+    app.choose_file(app.files().write("image.drd", file));
+    const double seconds = seconds_of([&] {
+        app.click("Execute");
+        while (!app.menu_entry({"Master"}).enabled)
+            clock_sleep(Milliseconds(20));
+    });
+    print_figure("Loading 16 KiB of memory at 38,400 baud / what the file's bytes need",
+                 seconds / (static_cast<double>(file.size()) * kBitsPerByte / kBaud), Limit::AtMost, 1.5);
+}
