@@ -15,6 +15,19 @@ PciBus::PciBus()
         write(PciSpace::Configuration, std::uint64_t{1} << device.idsel, 4, device.ids);
         write(PciSpace::Configuration, (std::uint64_t{1} << device.idsel) + 8, 4, device.class_code);
     }
+    cycles.clear();
+}
+
+void PciBus::note_cycle(PciSpace space, BusCycle cycle, unsigned bytes)
+{
+    constexpr std::uint8_t kIoRead = 0x2, kConfigurationRead = 0xA; // Each is followed by its write command.
+    if (space == PciSpace::Local)
+        return;
+    cycle.bytes = static_cast<std::uint8_t>(bytes);
+    if (space != PciSpace::Memory)
+        cycle.space = static_cast<std::uint8_t>((space == PciSpace::Io ? kIoRead : kConfigurationRead) +
+                                                (cycle.access == Access::Write));
+    cycles.push_back(cycle);
 }
 
 SparseMemory& PciBus::decode(PciSpace space, std::uint64_t& address)
@@ -36,11 +49,13 @@ std::uint64_t PciBus::read(PciSpace space, std::uint64_t address, unsigned bytes
         const SparseMemory& memory = decode(space, place);
         value = value << 8 | memory.read(place);
     }
+    note_cycle(space, read_cycle(address, value), bytes);
     return value;
 }
 
 bool PciBus::write(PciSpace space, std::uint64_t address, unsigned bytes, std::uint64_t value)
 {
+    note_cycle(space, write_cycle(address, value), bytes);
     for (unsigned byte = 0; byte < bytes; ++byte, value >>= 8) {
         std::uint64_t place = address + byte;
         SparseMemory& memory = decode(space, place);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "simulator/bus/cycle.h"
 #include "simulator/exerciser/memory.h"
 
 #include <optional>
+#include <vector>
 
 namespace tracova::sim {
 
@@ -29,10 +31,13 @@ public:
     bool write(PciSpace space, std::uint64_t address, unsigned bytes, std::uint64_t value);
 
     std::optional<TargetWindow> window;
+    std::vector<BusCycle> cycles; ///< Those that the analyzer has not been shown yet.
 
 private:
     /// The memory that answers an address, which becomes the address within it.
     SparseMemory& decode(PciSpace space, std::uint64_t& address);
+
+    void note_cycle(PciSpace space, BusCycle cycle, unsigned bytes);
 
     std::array<SparseMemory, 4> spaces_;
 };

@@ -13,7 +13,8 @@ constexpr std::size_t kLineWidth = 79;
 constexpr std::size_t kWideValueColumn = 28;
 
 /// Where a reply asks to go from an address; nothing when it is not a step.
-std::optional<std::uint64_t> destination(const PciArguments& arguments, std::string_view reply, std::uint64_t stride)
+std::optional<std::uint64_t> destination(const PciArguments& arguments, std::string_view reply,
+                                         std::uint64_t stride)
 {
     std::optional<std::uint64_t> address;
     const std::string key = to_lower(reply);
@@ -28,22 +29,25 @@ std::optional<std::uint64_t> destination(const PciArguments& arguments, std::str
     return address && !arguments.wide ? cut_to(4, *address) : address;
 }
 
-std::string value_text(PciSession& session, const PciArguments& arguments, std::uint64_t address)
+std::string value_text(const PciArguments& arguments, std::uint64_t value)
 {
-    return fmt::format("{:0{}X}", session.bus.read(arguments.space, address, arguments.bytes), 2 * arguments.bytes);
+    return fmt::format("{:0{}X}", value, 2 * arguments.bytes);
 }
 
-std::string display_line(PciSession& session, const PciArguments& arguments, std::uint64_t address, std::uint64_t bytes)
+std::string display_line(PciSession& session, const PciArguments& arguments, std::uint64_t address,
+                         std::uint64_t bytes)
 {
     std::string line = address_text(arguments, address) + ':';
     std::string characters;
-    for (std::uint64_t offset = 0; offset < kLineBytes; offset += arguments.bytes)
-        line += ' ' + (offset < bytes ? value_text(session, arguments, address + offset)
-                                      : std::string(std::size_t{2} * arguments.bytes, ' '));
-    for (std::uint64_t offset = 0; offset < bytes; ++offset) {
-        const auto byte = static_cast<char>(session.bus.read(arguments.space, address + offset, 1));
-        characters += byte >= ' ' && byte <= '~' ? byte : '.';
+    for (std::uint64_t offset = 0; offset < bytes; offset += arguments.bytes) {
+        std::uint64_t value = session.bus.read(arguments.space, address + offset, arguments.bytes);
+        line += ' ' + value_text(arguments, value);
+        for (unsigned byte = 0; byte < arguments.bytes; ++byte, value >>= 8) {
+            const auto character = static_cast<char>(value);
+            characters += character >= ' ' && character <= '~' ? character : '.';
+        }
     }
+    line.append((kLineBytes - characters.size()) / arguments.bytes * (2 * arguments.bytes + 1), ' ');
     return line.size() + 2 + kLineBytes <= kLineWidth ? line + "  " + characters : line;
 }
 
@@ -120,7 +124,8 @@ void ask_for_value(PciSession& session, ValueEntry entry)
     arguments.bytes = std::min(arguments.bytes, 4U); // The console has no prompt for more.
     std::string text = address_text(arguments, arguments.start) + ": ";
     if (entry.reads)
-        text += value_text(session, arguments, arguments.start) + "  ";
+        text +=
+            value_text(arguments, session.bus.read(arguments.space, arguments.start, arguments.bytes)) + "  ";
     if (arguments.wide)
         text.resize(kWideValueColumn, ' ');
     const auto mode = static_cast<char>((arguments.wide ? prompt::kWideValue : prompt::kValue) +
@@ -136,8 +141,9 @@ void scan_from(PciSession& session, int first_idsel)
         const std::uint64_t ids = session.bus.read(PciSpace::Configuration, header, 4);
         if (ids == 0)
             continue;
-        session.print_line(fmt::format("IDSEL AD{}: vendor {:04X}, device {:04X}, class {:06X}", idsel, cut_to(2, ids),
-                                       ids >> 16, session.bus.read(PciSpace::Configuration, header + 9, 3)));
+        session.print_line(fmt::format("IDSEL AD{}: vendor {:04X}, device {:04X}, class {:06X}", idsel,
+                                       cut_to(2, ids), ids >> 16,
+                                       session.bus.read(PciSpace::Configuration, header + 9, 3)));
         session.ask("Next device?", prompt::kMore, [&session, idsel](std::string_view reply) {
             if (is_quit(reply))
                 session.ask_for_command();

@@ -49,6 +49,8 @@ private:
     /// Tells whether there was anything to send.
     bool flush(Tracer& tracer)
     {
+        for (const BusCycle& cycle : std::exchange(session_.bus.cycles, {}))
+            inject_cycle(tracer, cycle);
         const std::vector<Packet> packets = std::exchange(session_.output, {});
         for (const Packet& packet : packets)
             send(tracer, packet);

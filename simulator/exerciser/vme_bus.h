@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/bus/cycle.h"
 #include "simulator/exerciser/vme_settings.h"
 
 namespace tracova::sim {
@@ -12,12 +13,13 @@ std::uint32_t last_address(VmeSpace space);
 struct VmeBus {
     VmeSettings settings;
     std::array<SparseMemory, 4> spaces;
+    std::vector<BusCycle> cycles; ///< Those that the analyzer has not been shown yet.
 
-    /// A unit of 1 to 8 bytes, most significant first; nothing for a bus error.
-    std::optional<std::uint64_t> read(VmeSpace space, std::uint32_t address, unsigned bytes);
+    /// A unit of the command's size, most significant byte first; nothing for a bus error.
+    std::optional<std::uint64_t> read(const VmeCommand& command, std::uint32_t address);
 
     /// False for a bus error.
-    bool write(VmeSpace space, std::uint32_t address, unsigned bytes, std::uint64_t value);
+    bool write(const VmeCommand& command, std::uint32_t address, std::uint64_t value);
 };
 
 } // namespace tracova::sim

@@ -57,6 +57,8 @@ private:
     void work(Tracer& tracer)
     {
         machine_.run_slice();
+        for (const BusCycle& cycle : machine_.take_cycles())
+            inject_cycle(tracer, cycle);
         for (Packet& packet : std::exchange(machine_.output, {}))
             send(tracer, std::move(packet));
         next_slice_ = tracer.now + kSliceInterval;

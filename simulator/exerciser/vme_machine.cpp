@@ -106,7 +106,7 @@ void VmeMachine::show_memory(std::uint32_t address)
     viewing_->start = address;
     Fault fault = Fault::None;
     const auto append_unit = [&](ByteWriter& out, std::uint32_t at) {
-        const auto value = command.reads ? bus_.read(command.space, at, command.bytes) : 0;
+        const auto value = command.reads ? bus_.read(command, at) : 0;
         if (!value)
             fault = Fault::BusError;
         for (unsigned byte = command.bytes; byte-- > 0;)
@@ -138,7 +138,7 @@ void VmeMachine::step_memory(ByteReader request)
         return;
     }
     if (write) {
-        const bool acknowledged = bus_.write(viewing_->space, viewing_->start, viewing_->bytes, value);
+        const bool acknowledged = bus_.write(*viewing_, viewing_->start, value);
         if (viewing_->operation == VmeOperation::Modify)
             report_access(acknowledged ? Fault::None : Fault::BusError);
     }
@@ -169,18 +169,21 @@ void VmeMachine::make_cycle()
         }
     }
 
-    const std::uint64_t units = run.unit++ + (covers_range(command) ? 0 : std::uint64_t{run.repetition} * command.increment);
-    const auto address = static_cast<std::uint32_t>(command.start + units * command.bytes) & last_address(command.space);
+    const std::uint64_t units =
+        run.unit++ + (covers_range(command) ? 0 : std::uint64_t{run.repetition} * command.increment);
+    const auto address =
+        static_cast<std::uint32_t>(command.start + units * command.bytes) & last_address(command.space);
     const std::uint64_t wanted = command.pattern ? pattern_value(*command.pattern, address, command.bytes)
                                                  : cut_to(command.bytes, command.value);
-    const bool written = !command.writes || bus_.write(command.space, address, command.bytes, wanted);
-    const auto found = command.reads ? bus_.read(command.space, address, command.bytes) : wanted;
+    const bool written = !command.writes || bus_.write(command, address, wanted);
+    const auto found = command.reads ? bus_.read(command, address) : wanted;
     const bool checked = covers_range(command) && command.writes;
     ++run.cycles;
 
     if (!written || !found || (checked && *found != wanted)) {
         const Fault fault = written && found ? Fault::WrongData : Fault::BusError;
-        run.error = error_report(static_cast<std::uint8_t>(fault), {address, run.cycles, found.value_or(0), wanted});
+        run.error =
+            error_report(static_cast<std::uint8_t>(fault), {address, run.cycles, found.value_or(0), wanted});
         run.waiting = !is_endless_loop(command);
         if (run.waiting)
             output.push_back(*run.error);
@@ -219,7 +222,9 @@ void VmeMachine::acknowledge_next()
         return;
     const auto vector = bus_.settings.acknowledge(levels_to_acknowledge_.back());
     levels_to_acknowledge_.pop_back();
-    const std::uint8_t kind = !vector ? kNoInterrupt : *vector == kSilentVector ? kAcknowledgeError : kAcknowledged;
+    const std::uint8_t kind = !vector                    ? kNoInterrupt
+                              : *vector == kSilentVector ? kAcknowledgeError
+                                                         : kAcknowledged;
     output.push_back({kReport, {kind, vector.value_or(0)}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "simulator/exerciser/vme_bus.h"
 
+#include <utility>
 #include <vector>
 
 namespace tracova::sim {
@@ -15,6 +16,9 @@ public:
     /// Whether a command is running by itself, and `run_slice` should be called.
     bool running() const { return run_ && !run_->waiting; }
     void run_slice();
+
+    /// The bus cycles made since the last call.
+    std::vector<BusCycle> take_cycles() { return std::exchange(bus_.cycles, {}); }
 
     std::vector<Packet> output;
 

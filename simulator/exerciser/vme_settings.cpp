@@ -27,17 +27,25 @@ struct CommandDefaults {
     std::uint8_t cycle;
 };
 
+constexpr std::uint8_t kBlocksCode = 6;
 constexpr std::uint8_t kMbltCode = 105;
 
 constexpr CommandDefaults kCommands[] = {
-    {0, VmeOperation::Modify, 4},   {1, VmeOperation::Display, 1},
-    {2, VmeOperation::Fill, 3},     {3, VmeOperation::Test, 4},
-    {4, VmeOperation::Cycles, 2},   {5, VmeOperation::ReadModifyWrite, 2},
-    {6, VmeOperation::Blocks, 2},   {7, VmeOperation::Exercise, 4},
+    {0, VmeOperation::Modify, 4},
+    {1, VmeOperation::Display, 1},
+    {2, VmeOperation::Fill, 3},
+    {3, VmeOperation::Test, 4},
+    {4, VmeOperation::Cycles, 2},
+    {5, VmeOperation::ReadModifyWrite, 2},
+    {kBlocksCode, VmeOperation::Blocks, 2},
+    {7, VmeOperation::Exercise, 4},
     {8, VmeOperation::ModifyLocal, 4},
-    {100, VmeOperation::Modify, 4}, {101, VmeOperation::Display, 1},
-    {102, VmeOperation::Cycles, 2}, {103, VmeOperation::ReadModifyWrite, 2},
-    {104, VmeOperation::Blocks, 2}, {kMbltCode, VmeOperation::Blocks, 2},
+    {100, VmeOperation::Modify, 4},
+    {101, VmeOperation::Display, 1},
+    {102, VmeOperation::Cycles, 2},
+    {103, VmeOperation::ReadModifyWrite, 2},
+    {104, VmeOperation::Blocks, 2},
+    {kMbltCode, VmeOperation::Blocks, 2},
 };
 
 Bytes initial_command(const CommandDefaults& command)
@@ -49,7 +57,8 @@ Bytes initial_command(const CommandDefaults& command)
     const bool sequence = command.operation >= Cycles && command.operation <= Blocks;
 
     ByteWriter out;
-    out.append(local ? Bytes{1, 1, 1, 0, 0, 1} : Bytes{4, 1, 1, 0x0D, static_cast<std::uint8_t>(mblt ? 0x0C : 0x0F), 1});
+    out.append(local ? Bytes{1, 1, 1, 0, 0, 1}
+                     : Bytes{4, 1, 1, 0x0D, static_cast<std::uint8_t>(mblt ? 0x0C : 0x0F), 1});
     out.le<std::uint32_t>(0);
     out.le<std::uint32_t>(local ? 0x3FFFF : 0);
     out.u8(command.cycle);
@@ -140,12 +149,16 @@ std::optional<VmeCommand> VmeSettings::command(std::uint8_t code) const
     command.space = static_cast<VmeSpace>(choice(in, 3));
     if (command.operation == VmeOperation::ModifyLocal)
         command.space = VmeSpace::Local;
-    in.skip(3);
+    const std::uint8_t single_modifier = in.u8();
+    const std::uint8_t block_modifier = in.u8();
+    in.skip(1);
     in.read_le(command.start);
     in.read_le(command.end);
     const int cycle = choice(in, 7);
+    command.modifier = cycle >= 5 || code == kBlocksCode ? block_modifier : single_modifier;
     command.writes = cycle != 1 && cycle != 5;
-    command.reads = !command.writes || cycle == 4 || cycle == 7 || command.operation == VmeOperation::ReadModifyWrite;
+    command.reads =
+        !command.writes || cycle == 4 || cycle == 7 || command.operation == VmeOperation::ReadModifyWrite;
     command.bytes = 16U >> choice(in, 4);
     const bool generated = in.u8() == 3;
     in.read_le(command.value);

@@ -12,7 +12,17 @@ namespace tracova::sim {
 
 enum class VmeSpace : std::uint8_t { Local, A32, A24, A16 };
 
-enum class VmeOperation { Modify, Display, Fill, Test, Cycles, ReadModifyWrite, Blocks, Exercise, ModifyLocal };
+enum class VmeOperation {
+    Modify,
+    Display,
+    Fill,
+    Test,
+    Cycles,
+    ReadModifyWrite,
+    Blocks,
+    Exercise,
+    ModifyLocal
+};
 
 enum class VmeMode : std::uint8_t { Run = 1, Trace, Step, Loop };
 
@@ -20,6 +30,7 @@ enum class VmeMode : std::uint8_t { Run = 1, Trace, Step, Loop };
 struct VmeCommand {
     VmeOperation operation = VmeOperation::Modify;
     VmeSpace space = VmeSpace::A32;
+    std::uint8_t modifier = 0;
     std::uint32_t start = 0;
     std::uint32_t end = 0;
     bool reads = false;

@@ -30,20 +30,24 @@ struct PciInterpreter : testing::Test {
         std::string text;
         for (const Packet& packet : session.output)
             text += ByteReader(packet.data).c_string();
-        std::ranges::replace_if(text, [](char byte) { return byte < ' ' && byte != '\n'; }, '|');
+        std::ranges::replace_if(
+            text, [](char byte) { return byte < ' ' && byte != '\n'; }, '|');
         return text;
     }
 };
 
 TEST_F(PciInterpreter, KeepsWhatIsWrittenInEverySpace)
 {
-    EXPECT_THAT(after({"f 100000000 10000000F 4142 m 2\r", "d 100000000\r"}), HasSubstr("0000000100000000: 41424142 "));
+    EXPECT_THAT(after({"f 100000000 10000000F 4142 m 2\r", "d 100000000\r"}),
+                HasSubstr("0000000100000000: 41424142 "));
     EXPECT_THAT(after({"q", "m 10 i 1\r", "7\r", "p"}), EndsWith("00000010: 07  |3"));
-    EXPECT_THAT(after({"q", "c 10 13 7\r"}), HasSubstr("failed at 00000010: read 00000000, expected 00000007"));
+    EXPECT_THAT(after({"q", "c 10 13 7\r"}),
+                HasSubstr("failed at 00000010: read 00000000, expected 00000007"));
     EXPECT_THAT(after({"w 10 m 4 b\r", "7\r", "q"}), EndsWith("|A"));
     EXPECT_THAT(after({"y", "c 10 13 7\r"}), HasSubstr("Compare completed"));
     EXPECT_THAT(after({"dma 10 13 40\r"}), EndsWith("|DMA 1PCI: |0|DMA 0"));
-    EXPECT_THAT(after({"ll 41 42\r", "AB\n", "CD", "ls 40 43\r"}), HasSubstr("|=00000040 00000043|07ABCD00\n|Save completed"));
+    EXPECT_THAT(after({"ll 41 42\r", "AB\n", "CD", "ls 40 43\r"}),
+                HasSubstr("|=00000040 00000043|07ABCD00\n|Save completed"));
     EXPECT_THAT(after({"target 1 4000 2000\r", "m 4040\r"}), EndsWith("00CDAB07  |5"));
 }
 
@@ -78,7 +82,8 @@ struct VmeExerciserMachine : testing::Test {
     }
 
     /// Changes bytes of a command's record and starts it.
-    std::vector<Packet> start(std::uint8_t code, std::initializer_list<std::pair<std::size_t, std::uint8_t>> changes)
+    std::vector<Packet> start(std::uint8_t code,
+                              std::initializer_list<std::pair<std::size_t, std::uint8_t>> changes)
     {
         Bytes record = after({0xCC, {code}}).at(0).data;
         for (const auto& [offset, value] : changes)
@@ -111,7 +116,11 @@ TEST_F(VmeExerciserMachine, OnlyAWriteToTheBusGetsAReportOfItsOwn)
 TEST_F(VmeExerciserMachine, AnErrorWaitsForAKey)
 {
     const auto error = start(2, {{9, 0xF0}, {13, 0xF0}});
-    EXPECT_EQ(error, (std::vector<Packet>{{0xC4, {2, 4, 0xF0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}}}));
+    EXPECT_EQ(error,
+              (std::vector<Packet>{{0xC4, {2, 4, 0xF0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}}}));
+    const BusCycle seen = machine.take_cycles().at(0);
+    EXPECT_EQ(std::tuple(seen.address, seen.space, seen.ending),
+              std::tuple(0xF0000000U, 0x0D, Ending::BusError));
     EXPECT_EQ(key('R'), error);
     EXPECT_EQ(key(13), kDone);
     EXPECT_TRUE(key(27).empty());

@@ -219,7 +219,9 @@ void piggy_toolbar_adjust()
     case OptionBoard::None: break;
     }
     TOOLBAR_SetAttrib(ToolCell::ViolationMonitor, monitor);
-    TOOLBAR_SetAttrib(ToolCell::Exerciser, exerciser);
+    // In the console's own set the button stands for the last command, and the console sets it.
+    if (kind_of(WND_Front()) != WindowKind::Console)
+        TOOLBAR_SetAttrib(ToolCell::Exerciser, exerciser);
 }
 
 } // namespace

@@ -58,9 +58,11 @@ constexpr DialogId kDialog{2058};
 enum Item { TransferReleaseGroup = 14, CycleReleaseGroup = 29, ShowRelease = 42, Ok };
 
 /// The field of each value of each template; 0 where the value has none.
-constexpr int kFields[4][6] = {{3, 5, 7, 9, 11, 13}, {16, 0, 18, 20, 0, 22}, {0, 0, 26, 28, 0, 0}, {31, 33, 35, 37, 39, 41}};
+constexpr int kFields[4][6] = {
+    {3, 5, 7, 9, 11, 13}, {16, 0, 18, 20, 0, 22}, {0, 0, 26, 28, 0, 0}, {31, 33, 35, 37, 39, 41}};
 
-void for_each_field(StimuliTemplates& templates, const std::function<void(int field, std::uint32_t& value)>& visit)
+void for_each_field(StimuliTemplates& templates,
+                    const std::function<void(int field, std::uint32_t& value)>& visit)
 {
     for (std::size_t row = 0; row < templates.size(); ++row) {
         for (std::size_t column = 0; column < templates[row].size(); ++column) {
@@ -118,7 +120,8 @@ void vgxrintrruptrequest_fnc(const MenuCall&)
     if (!form.accepted(kOk))
         return;
     for (std::size_t index = 0; index < levels.size(); ++index)
-        levels[index] = {DLG_IsChecked(form, enable_box(index)), static_cast<std::uint8_t>(form.hex(vector_field(index)))};
+        levels[index] = {DLG_IsChecked(form, enable_box(index)),
+                         static_cast<std::uint8_t>(form.hex(vector_field(index)))};
     show_failure(put_vgxr_irq(levels));
 }
 
@@ -169,10 +172,13 @@ void sgxrtemplates_fnc(const MenuCall&)
     static bool release_shown = false;
     get_sgxr_templates(templates);
     Form form(kDialog);
-    for_each_field(templates, [&](int field, std::uint32_t value) { form.show_decimal(field, template_nanoseconds(value)); });
+    for_each_field(templates, [&](int field, std::uint32_t value) {
+        form.show_decimal(field, template_nanoseconds(value));
+    });
 
     for (int button = ShowRelease; button == ShowRelease;) {
         show_release_parameters(form, release_shown);
+        dlog_centered(form);
         button = form.run();
         if (button != ShowRelease && button != Ok)
             return;
