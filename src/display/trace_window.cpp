@@ -1,10 +1,7 @@
 #include "display/trace_window.h"
 
-#include "display/menus/format_menu.h"
 #include "display/menus/jump_menu.h"
-#include "display/search/search_menu.h"
 #include "display/trace_view.h"
-#include "display/wave/markers.h"
 #include "grid/grid.h"
 #include "link/commands.h"
 #include "platform/system/files.h"
@@ -94,15 +91,10 @@ void activate_trace_window(Window& window, bool active)
     if (!hub || check_tracova_exit())
         return;
     activate_grid(window, active);
-    if (!active) {
+    if (active)
+        menubar_adjust(&window, hub);
+    else
         clear_tracer_display(*hub);
-        return;
-    }
-    menubar_adjust(&window, hub);
-    search_toolbar_adjust(&window);
-    format_toolbar_adjust(&window);
-    marker_toolbar_adjust(&window);
-    edit_toolbar_adjust(&window);
 }
 
 bool close_trace_window(Window& window)

@@ -6,7 +6,6 @@
 #include "display/search/search_commands.h"
 #include "display/search/search_menu.h"
 #include "grid/signal_dialog.h"
-#include "grid/window_kinds.h"
 
 namespace tracova {
 
@@ -18,7 +17,6 @@ void bind_search()
     TRACOVA_BIND(srcdlog_eventproc);
     TRACOVA_BIND(srcdlog_activateproc);
     TRACOVA_BIND(srcdlog_closeproc);
-    window_kind_procs(WindowKind::SearchPattern).fit_columns = srcdlog_set_all_listcolwidth;
 
     TRACOVA_BIND(searchmenu_itemproc);
     TRACOVA_BIND(editsearch_fnc);

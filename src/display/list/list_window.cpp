@@ -114,6 +114,7 @@ Msg listdlog_create(std::unique_ptr<WindowHub> hub)
 
     const TraceInfo& trace = *grid.hub.trace;
     dlog_settitle(window, trace_window_title(trace));
+    WND_SetIcon(window, "icon-state-list");
     listdlog_layout(grid);
     init_scroll(window, true, false);
     set_marker(window, find_position(grid.hub, reference_sample(trace)).value_or(1));

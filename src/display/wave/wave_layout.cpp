@@ -150,8 +150,8 @@ void wavelist_fill(const Grid& grid)
     const int spare = static_cast<int>(names.size()) + 1;
     List& list = grid.body(Side::Left);
     LST_Resize(list, 1, spare);
-    // Row 0 does not exist and so has the height of one line. Each row shows its value below its name.
-    const int two_lines = 2 * LST_RowHeight(list, 0);
+    // Each row shows its value below its name.
+    const int two_lines = 2 * FONT_GetFontInfo().height;
     for (int row = 1; row <= spare; ++row) {
         LST_SetRowHeight(list, row, two_lines);
         LST_SetText(list, {1, row}, row < spare ? names[static_cast<std::size_t>(row) - 1] : "");

@@ -148,6 +148,7 @@ Msg wavedlog_create(std::unique_ptr<WindowHub> hub)
     grid.state.markers.x = trace_samples(trace).contains(reference) ? reference : trace.first;
 
     dlog_settitle(window, trace_window_title(trace));
+    WND_SetIcon(window, "icon-waveform");
     DLG_SetAction(window, kSampleBar, wavehscroll_actionproc);
     DLG_SetAction(window, kRowBar, wavevscroll_actionproc);
     wavelist_fill(grid);

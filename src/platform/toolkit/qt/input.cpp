@@ -209,6 +209,8 @@ private:
         if (!window || (moved && input.buttons() == Qt::NoButton))
             return false;
         if (pressed) {
+            // A menu that was closed without a choice has left the keyboard with the bar.
+            toolkit().desktop->menuBar()->clearFocus();
             double_click_ = input.type() == QEvent::MouseButtonDblClick;
             activating_ = window->is_document() && window != toolkit().active;
         }

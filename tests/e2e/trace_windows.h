@@ -1,0 +1,84 @@
+#pragma once
+
+// Opening and reading the state list and the waveform of a trace from `counting_vme_trace`.
+
+#include "rig/app.h"
+#include "support/trace_files.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace tracova {
+
+namespace list_item {
+enum { LeftBody = 2, RightBody, LeftHeader, RightHeader, VerticalBar = 7, LeftBar, RightBar };
+}
+
+namespace wave_item {
+enum { Names = 1, Waves, SampleBar, RowBar };
+}
+
+/// Writes the trace to "counting.trc" and opens it as a state list.
+inline void open_state_list(App& app, const TestTrace& trace)
+{
+    const std::string path = app.files().write("counting.trc", trace_file_bytes(trace));
+    app.choose({"File", "Open"});
+    app.choose_file(path);
+    app.wait_for_window("counting.trc");
+}
+
+/// The same, with a waveform in front of the list.
+inline void open_waveform(App& app, const TestTrace& trace)
+{
+    open_state_list(app, trace);
+    app.click_tool("new-waveform");
+    app.wait_until([&] { return app.windows().size() == 2; }, "the waveform");
+}
+
+inline void jump_to_line(App& app, const std::string& line)
+{
+    app.choose({"Jump", "Line Number"});
+    app.type(line);
+    app.press("Return");
+}
+
+/// The number in a cell of the Sample column.
+inline int line_number(const std::string& cell)
+{
+    return cell.ends_with("TRIG:") || cell.ends_with("HALT:") ? 0 : std::stoi(cell);
+}
+
+/// The line numbers of the rows in view, without the last one, which is cut off or the spare row.
+inline std::vector<int> lines_in_view(App& app)
+{
+    const Rect visible = app.visible_cells(list_item::LeftBody);
+    const Words cells = app.column(list_item::LeftBody, 1);
+    std::vector<int> lines;
+    for (int row = visible.top; row < visible.bottom; ++row)
+        lines.push_back(line_number(cells.at(row - 1)));
+    return lines;
+}
+
+/// The line number of the one highlighted row in view.
+inline std::optional<int> cursor_line(App& app)
+{
+    const Rect visible = app.visible_cells(list_item::LeftBody);
+    for (int row = visible.top; row < visible.bottom; ++row) {
+        if (app.cell_selected(list_item::LeftBody, 1, row))
+            return line_number(app.cell(list_item::LeftBody, 1, row));
+    }
+    return std::nullopt;
+}
+
+/// The sample under a waveform's X cursor, read from the value of its Data row.
+inline std::uint32_t cursor_sample(App& app)
+{
+    for (const std::string& cell : app.column(wave_item::Names, 1)) {
+        if (cell.starts_with("Data\n"))
+            return static_cast<std::uint32_t>(std::stoul(cell.substr(5), nullptr, 16));
+    }
+    ADD_FAILURE() << "no Data row in view";
+    return 0;
+}
+
+} // namespace tracova
