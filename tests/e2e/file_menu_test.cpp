@@ -17,6 +17,7 @@ using testing::Not;
 
 constexpr int kLeftBody = 2;
 constexpr int kRightBody = 3;
+constexpr std::uint8_t kUploadRequest = 0xA1;
 
 void open_file(App& app, const std::string& path)
 {
@@ -139,9 +140,9 @@ TEST(FileMenu, CancellingASaveKeepsTheOldFile)
         app.choose({"File", "Save As"});
         app.choose_file(path, type);
         app.click("Yes");
+        app.tracer().forget_received();
         app.click("OK");
-        app.wait_until([&] { return testing::Value(app.dialog_text(), testing::ContainsRegex("[1-9] %")); },
-                       "progress");
+        app.wait_until([&] { return app.tracer().received(kUploadRequest).size() > 2; }, "some samples");
         app.click("Cancel");
         app.wait_for_no_dialog();
         app.wait_for_status("ancel");

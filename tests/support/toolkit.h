@@ -16,6 +16,7 @@ inline void start_test_toolkit()
         static char* arguments[] = {name, nullptr};
         static int count = 1;
         WX_Start(count, arguments);
+        std::atexit(WX_Stop);
         return RSRC_OpenResourceFile(get_path() + "TQTRUE.RSC");
     }();
 }
