@@ -1,13 +1,13 @@
 // Opening and searching a trace file of 16 million samples.
 
+#include "display/trace_view.h"
 #include "figure.h"
-#include "platform/system/files.h"
 #include "link/trace_upload.h"
+#include "platform/system/files.h"
 #include "records/bytes.h"
 #include "records/search_state.h"
-#include "display/trace_view.h"
+#include "support/running_toolkit.h"
 #include "support/scratch.h"
-#include "support/toolkit.h"
 #include "support/trace_files.h"
 #include "tracedata/files/setup_file.h"
 #include "tracedata/loading.h"
@@ -69,8 +69,11 @@ void read_plainly(const std::string& path)
 void search_in_vain(WindowHub& hub, SearchDirection direction)
 {
     const std::uint32_t from = direction == SearchDirection::Forward ? 0 : kLarge - 1;
-    hub.search = std::make_unique<SearchState>(SearchState{
-        .search_pattern = {.value = {1}, .care = {1}}, .position = from, .search_on = true, .direction = direction, .running = true});
+    hub.search = std::make_unique<SearchState>(SearchState{.search_pattern = {.value = {1}, .care = {1}},
+                                                           .position = from,
+                                                           .search_on = true,
+                                                           .direction = direction,
+                                                           .running = true});
     InSearchExtract = true;
     require(load_trace_data(hub, 100, from) == Msg::None && hub.search->position == kNoSearchMatch);
     InSearchExtract = false;
@@ -81,20 +84,24 @@ void search_in_vain(WindowHub& hub, SearchDirection direction)
 int main()
 {
     const Scratch scratch;
-    start_test_toolkit();
+    const RunningToolkit toolkit;
     const std::string small = write_trace(scratch.path("small.trc"), kSmall);
     const std::string large = write_trace(scratch.path("large.trc"), kLarge);
 
     const double small_seconds = best_seconds_of([&] { open_trace(small); }, 200);
     const double small_peak = peak_mebibytes();
     const double large_seconds = best_seconds_of([&] { open_trace(large); }, 200);
-    print_figure("Opening 16 million samples / opening 65,536", large_seconds / small_seconds, Limit::AtMost, 1.2);
-    print_figure("Opening 16 million samples: more memory, in MiB", peak_mebibytes() - small_peak, Limit::AtMost, 5);
+    print_figure("Opening 16 million samples / opening 65,536", large_seconds / small_seconds, Limit::AtMost,
+                 1.2);
+    print_figure("Opening 16 million samples: more memory, in MiB", peak_mebibytes() - small_peak,
+                 Limit::AtMost, 5);
 
     const std::unique_ptr<WindowHub> hub = open_trace(large);
     const double plain = best_seconds_of([&] { read_plainly(large); });
-    for (const auto& [direction, name] : {std::pair(SearchDirection::Forward, "forwards"), {SearchDirection::Backward, "backwards"}}) {
+    for (const auto& [direction, name] :
+         {std::pair(SearchDirection::Forward, "forwards"), {SearchDirection::Backward, "backwards"}}) {
         const double seconds = best_seconds_of([&, way = direction] { search_in_vain(*hub, way); });
-        print_figure(fmt::format("Searching a file {} in vain / reading it", name), seconds / plain, Limit::AtMost, 6);
+        print_figure(fmt::format("Searching a file {} in vain / reading it", name), seconds / plain,
+                     Limit::AtMost, 6);
     }
 }

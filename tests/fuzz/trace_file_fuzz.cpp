@@ -1,15 +1,15 @@
 // Opens the input as a trace file, of the older format too, and pages, searches and extracts in it.
 
 #include "decode_everything.h"
+#include "platform/system/files.h"
+#include "records/bytes.h"
 #include "records/search_state.h"
+#include "support/running_toolkit.h"
 #include "support/scratch.h"
-#include "support/toolkit.h"
 #include "tracedata/files/old_format.h"
 #include "tracedata/files/old_trace.h"
 #include "tracedata/files/trace_reader.h"
 #include "tracedata/loading.h"
-#include "platform/system/files.h"
-#include "records/bytes.h"
 
 using namespace tracova;
 
@@ -27,7 +27,7 @@ bool converts_into_a_huge_file(const std::string& path)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const Scratch scratch;
-    start_test_toolkit();
+    static const RunningToolkit toolkit;
     const std::string_view bytes = text_of({data, size});
     const auto hub = windowhub_create();
     hub->trace->name = scratch.write("input.trc", bytes);

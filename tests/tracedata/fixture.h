@@ -6,8 +6,8 @@
 #include "records/display_options.h"
 #include "records/search_state.h"
 #include "records/trace_info.h"
+#include "support/running_toolkit.h"
 #include "support/scratch.h"
-#include "support/toolkit.h"
 #include "support/trace_files.h"
 #include "tracedata/loading.h"
 
@@ -23,8 +23,6 @@ namespace tracova {
 /// A folder of files, and the record of a window that shows one of them.
 class FileTest : public ::testing::Test {
 protected:
-    FileTest() { start_test_toolkit(); }
-
     WindowHub& open(std::string_view name, std::string_view contents, WindowKind kind = WindowKind::Undecided)
     {
         hub = windowhub_create();
@@ -33,7 +31,10 @@ protected:
         return *hub;
     }
 
-    std::string contents(std::string_view name) const { return read_file(scratch.path(name)).value_or("missing"); }
+    std::string contents(std::string_view name) const
+    {
+        return read_file(scratch.path(name)).value_or("missing");
+    }
 
     std::set<std::string> file_names() const
     {
@@ -45,6 +46,7 @@ protected:
         return names;
     }
 
+    RunningToolkit toolkit;
     Scratch scratch;
     std::unique_ptr<WindowHub> hub;
 };

@@ -12,8 +12,8 @@ class TraceWriter : public LinkTest {
 protected:
     void SetUp() override
     {
-        start_test_toolkit();
         TRACOVA_BIND(percentdlog_closeproc);
+        write_comm_settings({.port = 1});
         ASSERT_TRUE(connect());
         ASSERT_EQ(acquire(ModelId::Vme), Msg::None);
         live = trace_window(ModelId::Vme);
@@ -28,6 +28,7 @@ protected:
         return dump_trace_data(*live, count, first);
     }
 
+    RunningToolkit toolkit;
     std::unique_ptr<WindowHub> live;
     std::uint32_t total = 0;
     std::string path;
@@ -35,10 +36,11 @@ protected:
 
 TEST_F(TraceWriter, WritesExactlyTheRangeThatTheTraceHas)
 {
-    for (const auto& [first, count, stored_first, stored_count] : {std::array<std::uint32_t, 4>{3, 600, 3, 600},
-                                                                   {10, 2, 10, 2},
-                                                                   {total - 5, 0xFFFF'FFFF, total - 5, 5},
-                                                                   {total, 9, total - 1, 1}}) {
+    for (const auto& [first, count, stored_first, stored_count] :
+         {std::array<std::uint32_t, 4>{3, 600, 3, 600},
+          {10, 2, 10, 2},
+          {total - 5, 0xFFFF'FFFF, total - 5, 5},
+          {total, 9, total - 1, 1}}) {
         ASSERT_EQ(save(first, count), Msg::None);
         const std::string bytes = *read_file(path);
         EXPECT_EQ(bytes.size(), std::stoul(bytes.substr(19, 7)) + stored_count * 24);
@@ -65,9 +67,11 @@ TEST_F(TraceWriter, WritesTheHeaderByteForByte)
     live->data->wave_rows = {{254}, {255}};
     ASSERT_EQ(save(7, 1), Msg::None);
 
-    const std::string body = fmt::format("7 1 {} {}\1my_own {:d} 0 20000 0 0 0 100 -1 240 0 3 5 255 0 254 0 255 0 ",
-                                         live->trace->trigger, total, live->trace->mantissa);
-    EXPECT_THAT(*read_file(path), ::testing::StartsWith(fmt::format("Tracova TRACE V1.9{}{:07} {}", '\0', 27 + body.size(), body)));
+    const std::string body =
+        fmt::format("7 1 {} {}\1my_own {:d} 0 20000 0 0 0 100 -1 240 0 3 5 255 0 254 0 255 0 ",
+                    live->trace->trigger, total, live->trace->mantissa);
+    EXPECT_THAT(*read_file(path), ::testing::StartsWith(fmt::format("Tracova TRACE V1.9{}{:07} {}", '\0',
+                                                                    27 + body.size(), body)));
 }
 
 TEST_F(TraceWriter, EveryFailureKeepsTheOldFile)
