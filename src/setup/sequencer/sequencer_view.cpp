@@ -6,10 +6,11 @@
 #include "platform/toolkit/lists.h"
 #include "records/grid_state.h"
 #include "records/trace_info.h"
-#include "records/tracer_config.h"
+#include "setup/sampling/sampling_menus.h"
 #include "setup/sequencer/editor.h"
 #include "setup/sequencer/sequencer_dialogs.h"
 #include "setup/sequencer/single_event.h"
+#include "setup/window/setup_view.h"
 #include "shell/documents.h"
 #include "shell/messages.h"
 
@@ -21,16 +22,12 @@ namespace tracova {
 
 namespace {
 
-constexpr int kLeftBodyItem = 1;
-constexpr std::array kTableItems{kLeftBodyItem, 4, 5, 6};
-constexpr Cell kFirstPatternCell{2, 1};
+constexpr std::array kTableItems{kSetupPanes.left_body, kSetupPanes.right_body, kSetupPanes.left_header,
+                                 kSetupPanes.right_header};
 
 constexpr int kMinLines = 3;
 constexpr int kMinColumns = 10;
 constexpr int kFramePixels = 3;
-
-/// The VMEbus tracer that samples in state mode only.
-constexpr std::uint8_t kStateOnlyTracerId = 10;
 
 constexpr std::pair<Key, SeqCommand> kCommandKeys[] = {
     {Key::Up, SeqCommand::PreviousLine},    {Key::PageUp, SeqCommand::PreviousLine},
@@ -68,7 +65,7 @@ SeqTarget target_of(const View& view)
     return {.max_seq_events = view.model.seqevents,
             .speed_names = BuildFreqStrings(view.model),
             .pci_sampling = is_pci_state_model(view.model.id),
-            .fixed_sampling = view.model.id == ModelId::Vme && get_tracerID() == kStateOnlyTracerId,
+            .fixed_sampling = is_state_only(view.model),
             .clock_period = usable_clock_period(view.setup, view.model.id)};
 }
 
@@ -114,10 +111,9 @@ Result<View> editable_view(Window& window)
 void return_to_event_table(const View& view)
 {
     sequencersem_adjust(view.window, 0);
-    DLG_SetFocus(view.window, kLeftBodyItem);
-    view.hub.grid->inactive = false;
-    init_scroll(view.window, false, true);
-    do_scroll(view.window, kLeftBodyItem, kFirstPatternCell, GridAction::Click);
+    const SetupView table = *setup_view(&view.window);
+    focus_table(table);
+    put_cursor_on_event(table, 0);
 }
 
 Msg run_command(Window& window, SeqCommand command)
