@@ -27,6 +27,7 @@ constexpr std::string_view kUsingHelpPage = "using-help.md";
 constexpr std::string_view kVmePage = "vmebus-analyzers.md";
 constexpr std::string_view kPciPage = "pci-analyzers.md";
 constexpr std::string_view kMonitorPage = "violation-monitor.md";
+constexpr std::string_view kSequencerPage = "sequencer.md";
 constexpr std::string_view kExerciserPage = "pci-exerciser.md";
 
 void show_page(std::string_view page, std::string_view keyword = {}, bool search = false)
@@ -93,6 +94,11 @@ void create_help(HelpRequest request)
 void help_key(std::string_view keyword)
 {
     show_page(kExerciserPage, keyword);
+}
+
+void help_key_sequencer(std::string_view keyword)
+{
+    show_page(kSequencerPage, keyword);
 }
 
 void help_key_wqnqzm(std::string_view keyword)

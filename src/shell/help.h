@@ -16,6 +16,9 @@ void create_help(HelpRequest request);
 /// Opens the help on the exerciser's commands at a command word.
 void help_key(std::string_view keyword);
 
+/// Opens the help on the sequencer at a heading.
+void help_key_sequencer(std::string_view keyword);
+
 /// Opens the help on the violation monitor at a rule's title.
 void help_key_wqnqzm(std::string_view keyword);
 

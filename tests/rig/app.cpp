@@ -503,6 +503,15 @@ Words App::column(int item, int column)
     return ask({"cells", word(item), word(column), "0"});
 }
 
+int App::column_titled(int header, const std::string& title)
+{
+    const Words titles = row(header, 1);
+    const auto found = std::ranges::find_if(titles, [&](const std::string& text) { return text.ends_with(title); });
+    if (found == titles.end())
+        fail("There is no column " + title);
+    return static_cast<int>(found - titles.begin()) + 1;
+}
+
 Rect App::visible_cells(int item)
 {
     return to_rect(ask({"visible cells", word(item)}));

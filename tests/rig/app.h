@@ -144,6 +144,8 @@ public:
     /// The texts of a row or a column of a list, without the blanks around them.
     Words row(int item, int row);
     Words column(int item, int column);
+    /// The number of the first column of a header list whose title ends with this text.
+    int column_titled(int header, const std::string& title);
     Rect visible_cells(int item);
 
     std::string status(int line = 1, int field = 1);

@@ -117,8 +117,13 @@ Msg srcdlog_create(const WindowHub& list)
     WND_Procs(window).draw = srcdlog_drawproc;
     DLG_SetAction(window, kBars.left, srchleftscroll_actionproc);
     DLG_SetAction(window, kBars.right, srchrightscroll_actionproc);
+    // More height would be empty and only hide the list.
+    const Grid grid = *grid_of(window);
+    WND_SetClientSize(window, {WND_ClientRect(window).width(), table_height(grid) + 2 * kMargin});
     srcdlog_resizeproc(window);
     init_scroll(window, true, false);
+    if (indexlist_side(grid.hub.trace->setup->columns, Side::Left).size() == 1)
+        do_scroll(window, grid.panes.right_body, Cell{1, 1}, GridAction::Click);
     show_document(window, placement);
     return Msg::None;
 }
@@ -174,11 +179,6 @@ void srcdlog_resizeproc(Window& window)
     split_panes(*grid, room);
     place_scroll_bars(*grid, kBars);
     init_visrect(window, true);
-}
-
-void srcdlog_set_all_listcolwidth(Window& window)
-{
-    setupdlog_set_all_listcolwidth(window);
 }
 
 } // namespace tracova

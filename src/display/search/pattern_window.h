@@ -18,7 +18,4 @@ bool srcdlog_closeproc(Window& window);
 void srcdlog_drawproc(Window& window);
 void srcdlog_resizeproc(Window& window);
 
-/// Fits every column to its texts and lays the window out anew.
-void srcdlog_set_all_listcolwidth(Window& window);
-
 } // namespace tracova

@@ -106,7 +106,7 @@ ExpressionInput seq_eventedit(std::optional<Dialog>& dialog, const std::string& 
     WND_Data(*dialog) = &input;
     int item = 0;
     while ((item = DLG_SimpleModal(*dialog)) == Help)
-        help_key("edit:event expressions");
+        help_key_sequencer("edit:event expressions");
     WND_Data(*dialog).reset();
     if (item == Text)
         return input;
