@@ -59,7 +59,9 @@ int main(int argc, char** argv)
 
     SetupRecord& setup = *hub_of(window)->trace->setup;
     const SeqTarget target{.clock_period = setup.clock_period};
-    SeqData full = SeqSyntaxCheckAndCompile(fullest_program(setup.events), setup.seq, vocabulary_of(setup, target)).value();
+    SeqData full =
+        SeqSyntaxCheckAndCompile(fullest_program(setup.events), setup.seq, vocabulary_of(setup, target))
+            .value();
     full.mode = SeqMode::Program;
 
     // The user takes no time to answer: any number but the present one, and the first thing on offer.
@@ -72,7 +74,7 @@ int main(int argc, char** argv)
     const std::tuple<const char*, SeqCommand, int> edits[] = {
         {"change a count", SeqCommand::Edit, 2},
         {"insert a statement", SeqCommand::Insert, 3 * (kSeqStates - 1)},
-        {"delete a statement", SeqCommand::Delete, 2},
+        {"delete a statement", SeqCommand::Delete, 3 * kSeqStates},
     };
     for (const auto& [name, command, line] : edits) {
         double best = std::numeric_limits<double>::infinity();
@@ -87,7 +89,8 @@ int main(int argc, char** argv)
             if (setup.seq == full)
                 return EXIT_FAILURE;
         }
-        print_figure(fmt::format("sequencer, full program: {} / fill and present", name), best / plain, Limit::AtMost, kLimit);
+        print_figure(fmt::format("sequencer, full program: {} / fill and present", name), best / plain,
+                     Limit::AtMost, kLimit);
     }
     WX_Stop();
 }

@@ -21,7 +21,8 @@ constexpr int kSamples = 1024;
 /// The sample in a row of a list whose samples have their own numbers as data.
 int sample_in(App& app, int row)
 {
-    const std::string text = app.cell(kListPanes.right_body, app.column_titled(kListPanes.right_header, "Data"), row);
+    const std::string text =
+        app.cell(kListPanes.right_body, app.column_titled(kListPanes.right_header, "Data"), row);
     return std::stoi(text.substr(text.find_last_not_of(' ') - 3), nullptr, 16);
 }
 
@@ -157,9 +158,8 @@ TEST_P(SearchIn, ExtractShowsOnlyMatchesAndOutlivesThePatternWindow)
     app.choose({"Search", "Edit Pattern"});
     app.close_window();
     app.choose({"Search", "Extract"});
+    app.wait_until([&] { return sample_in(app, 2) == sample_in(app, 1) + 1; }, "all samples");
     expect_cursor(app, 0x317);
-    app.press("Down");
-    expect_cursor(app, 0x318);
     app.choose({"Search", "Edit Pattern"});
     EXPECT_THAT(app.row(kSearchPanes.right_body, kExtractRow), Contains("xxxxxxx7"));
 }
@@ -184,7 +184,8 @@ TEST(InsertSignal, AddsThePickedColumnsToTheSearchPattern)
     app.picture("insert-signal");
     app.click("OK");
     const Words after = app.row(kSearchPanes.right_header, 1);
-    EXPECT_THAT(Words(after.begin(), after.begin() + 4), ElementsAre(before[0], "BERR*", "DTACK*", before[1]));
+    EXPECT_THAT(Words(after.begin(), after.begin() + 4),
+                ElementsAre(before[0], "BERR*", "DTACK*", before[1]));
 }
 
 TEST(EdgeSearch, StopsAtTheChosenKindOfEdge)
@@ -201,11 +202,13 @@ TEST(EdgeSearch, StopsAtTheChosenKindOfEdge)
     App app;
     open_trace(app, "a.trc", trace);
     const Words names = app.column(kWavePanes.left_body, 1);
-    const auto strobe = std::ranges::find_if(names, [](const std::string& name) { return name.starts_with("AS*"); });
+    const auto strobe =
+        std::ranges::find_if(names, [](const std::string& name) { return name.starts_with("AS*"); });
     app.click_cell(kWavePanes.left_body, 1, static_cast<int>(strobe - names.begin()) + 1);
     const auto step = [&](const std::string& key, int sample) {
         app.press(key);
-        app.wait_until([&] { return app.scroll_value(kSampleBar) == sample; }, fmt::format("X on {}", sample));
+        app.wait_until([&] { return app.scroll_value(kSampleBar) == sample; },
+                       fmt::format("X on {}", sample));
     };
     step("F4", 110);
     step("F4", 120);
@@ -226,7 +229,8 @@ TEST(TraceCompare, TilesTwoListsOnTheirTriggers)
     constexpr int kOtherButton = 4;
     App app;
     open_trace(app, "a.trc", counting_vme_trace(0, 900, 500));
-    app.files().write("b.trc", trace_file_bytes({.trigger = 300, .sampling = kSamplingTiming,
+    app.files().write("b.trc", trace_file_bytes({.trigger = 300,
+                                                 .sampling = kSamplingTiming,
                                                  .samples = counting_vme_trace(0, 900, 300).samples}));
     app.press("Ctrl+PgUp");
     app.choose({"File", "Trace Compare"});

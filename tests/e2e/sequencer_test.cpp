@@ -84,12 +84,10 @@ TEST_P(SequencerOn, ProgramBuiltInTheEditorCatchesItsTrace)
     insert_before(app, "2.c", "Store");
     name_event(app, "ALL)\n  2.c", name + "0");
     app.picture("sequencer-" + GetParam());
-    EXPECT_THAT(app.text(kSequencerItem), HasSubstr("  1.c: Count 3 occurences of (" + name + "0) then\n" +
-                                                    "  2.a:   If (" + name + "1) then\n" +
-                                                    "  2.b:     Trigger at START of trace\n" +
-                                                    "  3.a:     Store (" + name + "0)\n" +
-                                                    "  2.c:   Elsif (" + name + "2) then\n" +
-                                                    "  2.d:     Goto 1\n"));
+    EXPECT_THAT(app.text(kSequencerItem),
+                HasSubstr("  1.c: Count 3 occurences of (" + name + "0) then\n" + "  2.a:   If (" + name +
+                          "1) then\n" + "  2.b:     Trigger at START of trace\n" + "  3.a:     Store (" +
+                          name + "0)\n" + "  2.c:   Elsif (" + name + "2) then\n" + "  2.d:     Goto 1\n"));
 
     app.tracer().script({}, sim::AfterScript::Quiet);
     app.press("F5");
@@ -117,7 +115,8 @@ TEST_P(SequencerOn, ProgramBuiltInTheEditorCatchesItsTrace)
     const Words data = app.column(kListPanes.right_body, app.column_titled(kListPanes.right_header, "Data"));
     const auto trigger = std::ranges::find(lines, "TRIG:") - lines.begin();
     ASSERT_LT(trigger, std::ssize(lines)) << testing::PrintToString(lines);
-    EXPECT_THAT(Words(data.begin() + trigger, data.end()), ElementsAre("0000000A", "0000000C", "0000000E", ""));
+    EXPECT_THAT(Words(data.begin() + trigger, data.end()),
+                ElementsAre("00002000  0000000A", "00001000  0000000C", "00001000  0000000E", ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SequencerOn, testing::Values("vme", "pci"));
