@@ -9,6 +9,7 @@ using namespace tracova;
 int main()
 {
     constexpr unsigned kBaud = 38'400;
+    constexpr std::uint8_t kConsolePacket = 0xD4;
     constexpr double kBitsPerByte = 10;
     constexpr std::size_t kMemoryBytes = std::size_t{16} * 1024;
     constexpr std::size_t kBytesPerLine = 32;
@@ -23,8 +24,10 @@ int main()
     app.choose_file(app.files().write("image.drd", file));
     const double seconds = seconds_of([&] {
         app.click("Execute");
-        while (!app.menu_entry({"Master"}).enabled)
-            clock_sleep(Milliseconds(20));
+        // Asking the program itself all the time would slow it down.
+        for (std::size_t lines = 1; lines <= kMemoryBytes / kBytesPerLine; ++lines)
+            app.tracer().wait_for(kConsolePacket, lines);
+        app.wait_until([&] { return app.menu_entry({"Master"}).enabled; });
     });
     print_figure("Loading 16 KiB of memory at 38,400 baud / what the file's bytes need",
                  seconds / (static_cast<double>(file.size()) * kBitsPerByte / kBaud), Limit::AtMost, 1.5);

@@ -1,5 +1,8 @@
 #include "platform/system/files.h"
+#include "platform/system/profile.h"
 #include "rig/app.h"
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -13,8 +16,15 @@ using testing::Not;
 constexpr std::uint8_t kConsolePacket = 0xD4;
 constexpr int kConsoleLine = 3;
 
-enum ConsoleItem { AddressBox = 5, Next = 8, Quit };
-enum CommandItem { AddressSize = 2, Start = 5, Space = 7, End = 10, Command = 12, Cycle = 20, Data = 29, Count = 31 };
+enum ConsoleItem { VerticalBar = 1, HorizontalBar, Text, AddressBox = 5, Next = 8, Quit };
+enum CommandItem {
+    AddressSize = 2,
+    Start = 5,
+    Space = 7,
+    End = 10,
+    Command = 12,
+    Cycle = 20,
+};
 
 class PciExerciser : public testing::Test {
 protected:
@@ -105,6 +115,38 @@ TEST_F(PciExerciser, TypesEditsAndRecallsCommands)
     app.type("dma 0");
     app.press("Ctrl+F1");
     EXPECT_THAT(app.help(), HasSubstr("dma: DMA transfer"));
+}
+
+TEST_F(PciExerciser, ScrollsSelectsAndPrintsInASmallWindow)
+{
+    run("lf 0 FF 41");
+    enter("d 100000000");
+    wait_for_item(AddressBox);
+    EXPECT_EQ(app.text(AddressBox).size(), 16U);
+    EXPECT_FALSE(app.visible(VerticalBar) || app.visible(HorizontalBar));
+    app.resize_window({600, 200});
+    EXPECT_TRUE(app.visible(VerticalBar) && app.visible(HorizontalBar));
+    app.wheel(Text, -20);
+    EXPECT_EQ(app.scroll_value(VerticalBar), 0);
+
+    app.click_at({4, 40}, "double");
+    app.press("Ctrl+C");
+    EXPECT_EQ(app.clipboard(), "Fill");
+    app.drag({44, 24}, {76, 40});
+    app.picture("console-small");
+
+    const std::string printed = app.files().path("console.pdf");
+    write_profile("WIN.INI", "windows", "device", "Test,pdf," + printed);
+    app.choose({"File", "Print"});
+    app.press("Ctrl+S");
+    app.picture("console-print");
+    EXPECT_TRUE(app.checked(5));
+    app.click("Print");
+    app.wait_until([&] { return file_exists(printed); }, "the printed file");
+    app.choose({"Edit", "Copy"});
+    EXPECT_THAT(app.clipboard(), testing::MatchesRegex("lf 0 FF 41 +\nFill comp"));
+    app.choose({"Edit", "Clear Buffer"});
+    EXPECT_FALSE(app.visible(VerticalBar));
 }
 
 TEST_F(PciExerciser, RunsEveryCommandDialog)
@@ -287,6 +329,11 @@ TEST_F(PciExerciser, KeepsItsParametersOverARestart)
     wait_for_prompt();
     EXPECT_THAT(sent(), ElementsAre("@\r", "target 1 4000 2000\r", "opt 1 64 0 0 0 0 0\r", "int ac\r"));
     EXPECT_EQ(app.status(kConsoleLine, 3), "Latency Timer : 64");
+
+    std::filesystem::remove(app.files().path("kept.drp"));
+    std::filesystem::create_directory(app.files().path("kept.drp"));
+    app.choose({"File", "Save"});
+    app.wait_for_dialog("file");
 }
 
 TEST_F(PciExerciser, ABusyConsoleSendsNothingAndOutlivesTheLink)

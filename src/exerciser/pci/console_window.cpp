@@ -175,6 +175,7 @@ void drive_fnc(const MenuCall&)
     create_statusline_drive();
     Window& window = create_document(kConsoleDialog, std::move(hub));
     const Placement placement = get_window_setting(window);
+    DLG_SetWidth(window, Address, 9);
     show_hex_digits(window, Address, 8, pci_settings().commands[PciSlot::Display].start);
     drive_resizeproc(window);
     WND_SetTimer(window, kBlinkInterval);
@@ -238,7 +239,8 @@ void drive_eventproc(Window& window, Event& event)
     case EventKind::MouseDown:
         if (in_text) {
             if (!event.activating)
-                with_console(&window, [&](const Console& console) { press_in_text(window, console.record, event); });
+                with_console(&window,
+                             [&](const Console& console) { press_in_text(window, console.record, event); });
             break;
         }
         [[fallthrough]];
