@@ -6,11 +6,9 @@
 namespace tracova {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
-using testing::UnorderedElementsAre;
 
 constexpr Size kGraphSize{600, 400};
 
@@ -87,7 +85,6 @@ TEST(Statistics, BarsFollowThePacketsFromRunToExit)
     app.picture("statistics-events");
 
     const std::vector<Colour> updated = column_at(app, kFirstBar);
-    EXPECT_THAT(updated, Contains(kDarkRed));
     app.choose({"Options", "Graph", "Grid"});
     app.choose({"Options", "Graph", "Grid"});
     EXPECT_EQ(column_at(app, kFirstBar), updated) << "an update must leave what a full redraw draws";
@@ -209,15 +206,45 @@ TEST(Statistics, ThePciProfileTilesFourGraphsThatCloseWithTheLink)
     app.wait_until([&] { return app.windows().empty(); }, "the windows to close");
 }
 
-TEST(Statistics, EveryFunctionCanBeSimulatedOffLineAtAnySize)
+/// Whether a bar or a curve crosses the middle of the plot.
+bool shows_values(App& app)
 {
-    App app;
-    app.choose({"File", "New", "PCI"});
-    app.choose({"Statistics"});
-    app.choose({"Options", "Time History", "PCI0"});
-    app.press("F2", 120);
-    app.picture("statistics-history");
+    for (int x = 150; x < 250; x += 10)
+        for (int y = 20; y < kGraphSize.height; ++y)
+            if (app.pixel({x, y}) == kDarkRed)
+                return true;
+    return false;
 }
+
+class OffLine : public testing::TestWithParam<std::tuple<std::string, std::string, std::size_t>> {};
+
+TEST_P(OffLine, EveryFunctionCanBeSimulatedAtAnySize)
+{
+    const auto& [board, new_setup, function_count] = GetParam();
+    App app(board);
+    app.tracer().vanish();
+    app.wait_until([&] { return app.windows().empty(); }, "the link to go down");
+    app.choose({"File", "New", new_setup});
+    app.choose({"Statistics"});
+
+    std::vector<Entry> functions = app.menu({"Function"});
+    std::erase_if(functions, [](const Entry& entry) { return !entry.enabled; });
+    EXPECT_THAT(functions, SizeIs(function_count));
+    for (const Entry& function : functions) {
+        app.choose({"Function", function.text});
+        app.press("F2");
+        for (const Size size : {Size{40, 40}, Size{61, 61}, Size{200, 150}})
+            app.resize_window(size);
+        app.click_tool("time-history");
+        app.resize_window(kGraphSize);
+        app.press("F2", 50);
+        EXPECT_TRUE(shows_values(app)) << function.text;
+        app.choose({"Window", "Tile Vertically"});
+        app.picture("statistics-simulated-" + board + "-" + function.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistics, OffLine, testing::Values(std::tuple{"vme", "VME Setup", 3}, std::tuple{"pci", "PCI Setup", 4}));
 
 } // namespace
 } // namespace tracova

@@ -181,8 +181,19 @@ void adjust_setup_bar(const WindowHub& hub)
     adapt_edit_menu(hub);
 }
 
+/// F1 opens the help's contents, except in the violation monitor, which takes it for the selected rule.
+void assign_help_key(MenuId bar)
+{
+    constexpr MenuId kHelpMenu{2036};
+    constexpr int kContentsItem = 1;
+    MenuItem contents = MENU_GetItem(kHelpMenu, kContentsItem);
+    contents.key = bar == kMonitorBar ? "" : "F1";
+    MENU_SetItem(kHelpMenu, kContentsItem, contents);
+}
+
 void adjust_menu_bar(MenuId bar, Window* window, const WindowHub* hub)
 {
+    assign_help_key(bar);
     if (bar == kNoWindowBar) {
         replace_entries(bar, kNoWindowOptionPlace, option_entries(bar));
     } else if (bar == kSetupBar) {

@@ -117,8 +117,7 @@ void selectevents_opencombo(Window& dialog, int field)
     using namespace select_events;
     OpenField open{field};
     WND_Data(dialog) = &open;
-    DLG_SetFocus(dialog, field);
-    invoke_combomenu(dialog, field, kMenu, get_combo_value(dialog, kMenu, field));
+    invoke_combomenu(dialog, field, kMenu, field);
     WND_Data(dialog).reset();
 }
 

@@ -112,19 +112,19 @@ void draw_base_line(const Drawing& drawing)
     }
 }
 
-void draw_markers(const Drawing& drawing, const StatDisplayElement& element, Canvas& canvas)
+/// Draws the markers of a bar in the canvas's colour, `shift` pixels right of and below their places.
+void draw_markers(const Drawing& drawing, const StatDisplayElement& element, Canvas& canvas, int shift)
 {
     const StatWindow& graph = drawing.graph;
-    const int centre = (canvas.clip.left + canvas.clip.right) / 2;
+    const int centre = (canvas.clip.left + canvas.clip.right) / 2 + shift;
     const int arm = MarkerPercent * canvas.clip.width() / 100;
-    canvas.colour = kMarkerColour;
 
-    std::vector<std::int64_t> joined;
+    std::vector<int> joined;
     const auto mark = [&](bool shown, std::int64_t value, int left, int right) {
         if (!shown)
             return;
-        canvas.line({left, drawing.y_of(value)}, {right, drawing.y_of(value)});
-        joined.push_back(value);
+        joined.push_back(drawing.y_of(value) + shift);
+        canvas.line({left, joined.back()}, {right, joined.back()});
     };
     mark(graph.showMaximum, element.maximum, centre, centre + arm);
     mark(graph.showAverage, element.average, centre - arm, centre + arm);
@@ -132,9 +132,9 @@ void draw_markers(const Drawing& drawing, const StatDisplayElement& element, Can
 
     // A lone maximum or minimum is tied to the top of its bar; a lone average floats.
     if (joined.size() == 1 && !graph.showAverage)
-        joined.push_back(element.current);
+        joined.push_back(drawing.y_of(element.current) + shift);
     if (joined.size() > 1)
-        canvas.line({centre, drawing.y_of(joined.front())}, {centre, drawing.y_of(joined.back())});
+        canvas.line({centre, joined.front()}, {centre, joined.back()});
 }
 
 /// The part of the plot that belongs to the bar at `place`.
@@ -162,7 +162,12 @@ void draw_bars(const Drawing& drawing)
             canvas.fill(filled, kBarColour);
             canvas.frame(filled);
         }
-        draw_markers(drawing, element, canvas);
+
+        // Blue on red is hard to see, so the markers get a white edge.
+        canvas.colour = kWhite;
+        draw_markers(drawing, element, canvas, 1);
+        canvas.colour = kMarkerColour;
+        draw_markers(drawing, element, canvas, 0);
     }
 }
 
