@@ -204,6 +204,7 @@ bool hear_echo(LinkEnd& link)
 void hear_answer(LinkEnd& link, std::uint8_t answer, Time now)
 {
     link.heard.clear();
+    link.busy_answers += answer == kBusy ? 1 : 0;
     if (answer == kAck)
         phase_acknowledged(link);
     else if (answer == kBusy)

@@ -49,6 +49,7 @@ struct LinkEnd {
     State state = State::Idle;
     std::optional<Outgoing> sending; ///< Stays here, through collisions, until it is acknowledged.
     std::optional<Time> resend_at;   ///< Set while the program is BUSY.
+    std::size_t busy_answers = 0;    ///< How often it has been.
     Bytes heard;                     ///< The phase being received.
     Bytes accepted;                  ///< The phase last acknowledged, to recognise its repetition.
     Time heard_at{};

@@ -226,6 +226,7 @@ TEST_P(OffLine, EveryFunctionCanBeSimulatedAtAnySize)
     app.wait_until([&] { return app.windows().empty(); }, "the link to go down");
     app.choose({"File", "New", new_setup});
     app.choose({"Statistics"});
+    app.wait_for_window("Histogram");
 
     std::vector<Entry> functions = app.menu({"Function"});
     std::erase_if(functions, [](const Entry& entry) { return !entry.enabled; });

@@ -68,6 +68,7 @@ public:
     /// Waits for the process to end, and gives its exit status.
     int wait_for_end();
     void kill();
+    int process_id() const { return process_; }
 
     /// Keys as menus spell them: "Return", "Esc", "Shift+Tab", "Ctrl+PgUp", "F5", "Del", "Ins", "Space".
     void press(const std::string& key, int times = 1);
