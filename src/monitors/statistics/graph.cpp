@@ -184,13 +184,14 @@ void draw_label_line(const Drawing& drawing, int line, TextOf text_of_bar)
     canvas.erase(row);
 
     const int room = band.width() / static_cast<int>(bars.size()) * 9 / 10;
-    for (const StatBar& bar : bars)
-        fit_font(canvas.font, bar.shown ? text_of_bar(bar) : std::string_view(), room);
     for (std::size_t place = 0; place < bars.size(); ++place) {
+        if (!bars[place].shown)
+            continue;
+        const std::string_view text = text_of_bar(bars[place]);
         const Rect column = bar_column(drawing, place);
-        if (bars[place].shown)
-            draw_centred(canvas, text_of_bar(bars[place]), (column.left + column.right) / 2,
-                         row.top + size - 1);
+        canvas.font.size = size;
+        fit_font(canvas.font, text, room);
+        draw_centred(canvas, text, (column.left + column.right) / 2, row.top + size - 1);
     }
 }
 

@@ -26,7 +26,7 @@ std::string title_of(const StatWindow& graph, const StatParent& parent)
     return fmt::format("{}{}", model, get_statwin_title(parent.setup.stat, parent.model, graph.type));
 }
 
-void rebind_bars(StatWindow& graph, const StatParent& parent)
+void init_stat_elements(StatWindow& graph, const StatParent& parent)
 {
     for (StatBar& bar : graph.bars)
         bar = bar_at(parent.setup, bar.index);
@@ -40,18 +40,39 @@ bool shows_the_same(const StatWindow& a, const StatWindow& b)
                                                      : a.bars.front().index == b.bars.front().index;
 }
 
+void apply_marker_settings(StatWindow& graph, Markers shown)
+{
+    graph.showMaximum = shown.maximum;
+    graph.showMinimum = shown.minimum;
+    graph.showAverage = shown.average;
+}
+
 void redraw(Window& window, Redraw extent)
 {
     StatWindow* graph = graph_of(&window);
     if (!graph)
         return;
     const StatEngine& engine = stat_engine();
-    graph->showMaximum = engine.settings.shown.maximum;
-    graph->showMinimum = engine.settings.shown.minimum;
-    graph->showAverage = engine.settings.shown.average;
+    apply_marker_settings(*graph, engine.settings.shown);
     if (const auto parent = stat_parent(); parent && graph->windowKind == StatWindowKind::Histogram)
         graph->samplesText = samples_text(engine, parent->measurement());
     draw_graph(window, *graph, engine, extent);
+}
+
+void update_stat_win_eventnames(const StatParent& parent)
+{
+    for (Window* window : stat_windows()) {
+        StatWindow* graph = graph_of(window);
+        if (!graph)
+            continue;
+        init_stat_elements(*graph, parent);
+        if (graph->windowKind != StatWindowKind::TimeHistory)
+            continue;
+        graph->title = title_of(*graph, parent);
+        WND_SetTitle(*window, graph->title);
+        if (!graph->bars.front().shown)
+            WND_Dispose(*window);
+    }
 }
 
 void open_graph(StatWindow graph, const StatParent& parent, std::optional<Rect> frame)
@@ -146,7 +167,7 @@ void create_timewindow(const StatParent& parent, int bar_index)
 
 void set_scale(int full_scale, StatWindow& graph, const StatParent& parent)
 {
-    rebind_bars(graph, parent);
+    init_stat_elements(graph, parent);
     graph.yAxis.unitText = scale_choices(parent.measurement(), graph).unit;
     set_scale_grid(full_scale, graph.yAxis);
 }
@@ -184,18 +205,7 @@ void update_stat_event_names()
     const auto parent = stat_parent();
     if (!parent || parent->setup.stat.function != StatFunction::EventCounting)
         return;
-    for (Window* window : stat_windows()) {
-        StatWindow* graph = graph_of(window);
-        if (!graph)
-            continue;
-        rebind_bars(*graph, *parent);
-        if (graph->windowKind != StatWindowKind::TimeHistory)
-            continue;
-        graph->title = title_of(*graph, *parent);
-        WND_SetTitle(*window, graph->title);
-        if (!graph->bars.front().shown)
-            WND_Dispose(*window);
-    }
+    update_stat_win_eventnames(*parent);
     init_stat_calc();
     refresh_stat_window();
 }

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 namespace tracova {
 namespace {
 
@@ -16,30 +14,30 @@ struct ClockRange {
     ModelId model;
     std::uint32_t lowest_hz;
     std::uint32_t highest_hz;
-    std::string_view lowest;
-    std::string_view highest;
+    std::string_view too_slow;
+    std::string_view too_fast;
 };
 
 constexpr auto kClockRanges = std::to_array<ClockRange>({
-    {ModelId::Pci, 18'500'000, 35'000'000, "20MHz", "33.3MHz"},
-    {ModelId::Pci752, 10'000'000, 67'500'000, "10MHz", "66.7MHz"},
+    {ModelId::Pci, 18'500'000, 35'000'000, "Cannot run.\nThe PCI bus frequency is lower that 20MHz. ",
+     "Cannot run.\nThe PCI bus frequency is higher that 33.3MHz. "},
+    {ModelId::Pci752, 10'000'000, 67'500'000, "Cannot run.\nThe PCI bus frequency is lower that 10MHz. ",
+     "Cannot run.\nThe PCI bus frequency is higher that 66.7MHz. "},
 });
 
 } // namespace
 
-std::optional<std::string> pci_clock_complaint(ModelId model, std::uint32_t clock_hz)
+std::optional<std::string_view> pci_clock_complaint(ModelId model, std::uint32_t clock_hz)
 {
     const auto range = std::ranges::find(kClockRanges, model, &ClockRange::model);
     if (range == kClockRanges.end() || (clock_hz >= range->lowest_hz && clock_hz <= range->highest_hz))
         return std::nullopt;
-    const bool fast = clock_hz > range->highest_hz;
-    return fmt::format("Cannot run.\nThe PCI bus frequency is {} that {}. ", fast ? "higher" : "lower",
-                       fast ? range->highest : range->lowest);
+    return clock_hz > range->highest_hz ? range->too_fast : range->too_slow;
 }
 
 bool check_pci_clock(const SetupRecord& setup, ModelId model)
 {
-    const std::optional<std::string> complaint = pci_clock_complaint(model, setup.clock_hz);
+    const std::optional<std::string_view> complaint = pci_clock_complaint(model, setup.clock_hz);
     if (complaint)
         dlog_singlebutton("Warning", *complaint, "OK", BoxIcon::Warning);
     return !complaint;

@@ -5,14 +5,14 @@
 #include "records/setup_record.h"
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace tracova {
 
 class Window;
 
 /// Why a PCI model cannot run at this bus frequency; nothing when it can, and for other models.
-std::optional<std::string> pci_clock_complaint(ModelId model, std::uint32_t clock_hz);
+std::optional<std::string_view> pci_clock_complaint(ModelId model, std::uint32_t clock_hz);
 
 /// Shows that complaint, if there is one. True when the setup can run.
 bool check_pci_clock(const SetupRecord& setup, ModelId model);

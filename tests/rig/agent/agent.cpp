@@ -391,7 +391,9 @@ void serve_request()
         return;
     // Layouts and new windows settle first, as they would have before a user could act.
     QCoreApplication::processEvents();
-    const auto request = toolkit().queue.empty() ? receive_words(agent_socket, 0) : std::nullopt;
+    // The release of a key that opened a pop-up menu stays queued for as long as that shows.
+    const bool waiting = toolkit().queue.empty() || QApplication::activePopupWidget();
+    const auto request = waiting ? receive_words(agent_socket, 0) : std::nullopt;
     if (!request)
         return;
 
