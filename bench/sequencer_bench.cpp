@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     const std::tuple<const char*, SeqCommand, int> edits[] = {
         {"change a count", SeqCommand::Edit, 2},
         {"insert a statement", SeqCommand::Insert, 3 * (kSeqStates - 1)},
-        {"delete a statement", SeqCommand::Delete, 3 * kSeqStates},
+        {"delete a statement", SeqCommand::Delete, 3 * kSeqStates + 1},
     };
     for (const auto& [name, command, line] : edits) {
         double best = std::numeric_limits<double>::infinity();

@@ -86,6 +86,7 @@ TEST_P(SearchIn, StepsFromMatchToMatchAndWrapsAround)
 {
     EXPECT_FALSE(app.menu_entry({"Search", "Next Match"}).enabled);
     set_data_pattern(app, kSearchRow, "xxxxxx80");
+    app.wait_until([&] { return app.tool("next-match").enabled; }, "the toolbar to offer the search");
     app.picture("search-pattern");
     for (const int sample : {0x80, 0x180, 0x280, 0x380}) {
         app.press("F3");

@@ -1,6 +1,7 @@
 #include "grid/grid.h"
 #include "rig/app.h"
 #include "setup/sequencer/sequencer_view.h"
+#include "setup_support.h"
 
 #include <gmock/gmock.h>
 
@@ -16,12 +17,8 @@ constexpr int kExpressionItem = 4;
 /// Types the address of each event after "AnyThing".
 void set_addresses(App& app, const Words& addresses)
 {
-    const int column = app.column_titled(kSetupPanes.right_header, "Address");
-    for (int row = 2; const std::string& address : addresses) {
-        app.click_cell(kSetupPanes.right_body, column, row++);
-        app.type(address);
-        app.press("Return");
-    }
+    for (int row = 2; const std::string& address : addresses)
+        setup_window::type_pattern(app, "Address", row++, address);
     app.click_cell(kSetupPanes.right_body, 1, 1);
 }
 

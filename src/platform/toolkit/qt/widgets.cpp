@@ -175,6 +175,10 @@ QWidget* make_text_view()
     view->setUndoRedoEnabled(false);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setContextMenuPolicy(Qt::NoContextMenu);
+    // A view that takes no input is still there to be read.
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    view->setPalette(palette);
     return view;
 }
 
