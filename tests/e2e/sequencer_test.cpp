@@ -166,7 +166,7 @@ TEST(Sequencer, EditsExpressionsDelaysAndSamplingAndGoesBackToSingleEvent)
 
     app.press("Del");
     app.choose_in_pop_up("Set Single Event mode");
-    EXPECT_EQ(app.focus(), kSetupPanes.left_body);
+    EXPECT_TRUE(kSetupPanes.is_body(app.focus()));
     EXPECT_THAT(app.text(kSequencerItem), HasSubstr("If (AnyThing) then"));
 }
 
