@@ -171,7 +171,8 @@ void frame_as_document(Window& window)
 
 void frame_as_dialog(Window& window)
 {
-    window.surface->setParent(toolkit().desktop, Qt::Dialog);
+    window.surface->setParent(toolkit().desktop, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowCloseButtonHint);
     if (QLayout* layout = window.surface->layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
