@@ -4,8 +4,7 @@
 #include "platform/toolkit/items.h"
 #include "records/trace_info.h"
 #include "shell/documents.h"
-#include "support/scratch.h"
-#include "support/toolkit.h"
+#include "support/running_toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,6 @@ class Navigation : public ::testing::Test {
 protected:
     Grid open(WindowKind kind, int rows)
     {
-        start_test_toolkit();
         auto hub = windowhub_create();
         hub->kind = kind;
         const Grid grid = *grid_of(create_document(DialogId{2002}, std::move(hub)));
@@ -86,7 +84,7 @@ protected:
         }
     }
 
-    Scratch scratch;
+    RunningToolkit toolkit;
 };
 
 TEST_F(Navigation, SetupTable)
