@@ -59,6 +59,23 @@ TEST(EventTable, RefusesWhatACellCannotHold)
     EXPECT_EQ(pattern(app, "Address", 2), "xxxxxxxx");
 }
 
+TEST(EventTable, ReversedRangeIsNeitherLeftNorRun)
+{
+    App app("vme");
+    type_pattern(app, "Address", 2, "-200000001");
+    app.wait_for_status("must not be above its end");
+    app.click_cell(kFields, 1, 3);
+    app.press("F5");
+    app.choose({"Trace", "Run VME"});
+    app.choose({"Setup", "Store"});
+    EXPECT_EQ(app.dialog(), "");
+    EXPECT_EQ(app.windows().size(), 1U);
+    EXPECT_THAT(pattern(app, "Address", 2), StartsWith("20000000-1"));
+
+    app.press("Esc");
+    EXPECT_EQ(pattern(app, "Address", 2), "20000000-FFFFFFFF");
+}
+
 TEST(EventTable, PatternDialogsEditRangesBitsAndWidth)
 {
     App app("vme");
@@ -193,6 +210,19 @@ TEST(EventTable, EventsAreCutPastedInsertedAndRestored)
     EXPECT_THAT(event_names(app), EndsWith("Fresh Twin"));
     app.press("Ctrl+Z");
     EXPECT_THAT(event_names(app), EndsWith("VME3 Twin"));
+}
+
+TEST(EventTable, TriggerNeverStaysOnAnEventThatIsGone)
+{
+    App app("vme");
+    app.click_cell(kNames, 1, 3);
+    app.press("Ins");
+    app.type("Fresh");
+    app.press("Return");
+    EXPECT_THAT(app.text(kSequencer), HasSubstr("If (Fresh)"));
+    app.click_cell(kTitles, 1, 1);
+    app.press("Ctrl+Z");
+    EXPECT_THAT(app.text(kSequencer), HasSubstr("If (AnyThing)"));
 }
 
 TEST(EventTable, KeepsAnyThingAndTheEventsThatTheProgramUses)

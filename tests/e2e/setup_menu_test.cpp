@@ -88,6 +88,59 @@ TEST(SetupMenu, CurrentSetupThatCouldNotBeSentCountsAsModified)
     app.wait_for_dialog("The VSB current setup is modified.");
 }
 
+TEST(SetupMenu, MakeCurrentOverwritesOnlyWhatHasBeenSavedFirst)
+{
+    App app("vme");
+    type_pattern(app, "Address", 2, "1111");
+    app.choose({"Setup", "Make Current"});
+    new_vme_setup(app, "2222");
+    const auto make_current_saving_first = [&] {
+        app.activate("VME Setup");
+        app.choose({"Setup", "Make Current"});
+        app.click("OK");
+        app.click("Yes");
+        app.wait_for_dialog("Save Setup as");
+    };
+    make_current_saving_first();
+    app.press("Esc");
+    app.wait_for_status("Cancelled");
+    EXPECT_EQ(app.front_window(), "VME Current Setup");
+    EXPECT_EQ(pattern(app, "Address", 2), "1111xxxx");
+
+    make_current_saving_first();
+    app.choose_file(app.files().path("old.stp"));
+    app.wait_until([&] { return pattern(app, "Address", 2) == "2222xxxx"; });
+    app.choose({"File", "Open"});
+    app.choose_file(app.files().path("old.stp"));
+    app.wait_for_window("old.stp");
+    EXPECT_EQ(pattern(app, "Address", 2), "1111xxxx");
+}
+
+TEST(SetupMenu, MakeCurrentToASilentTracerLosesNoEdits)
+{
+    App app("vme");
+    type_pattern(app, "Address", 2, "1234");
+    app.tracer().set_silent(true);
+    app.choose({"Setup", "Make Current"});
+    app.wait_for_dialog("The VME current setup is modified.");
+}
+
+TEST(SetupMenu, MakeCurrentNeedsACurrentSetupToReplace)
+{
+    constexpr auto kRunSetup = static_cast<std::uint8_t>(TracerCommand::RunSetup);
+    App app(Launch{.board = "vme", .start = false});
+    app.tracer().answer_once(static_cast<std::uint8_t>(TracerCommand::AskRunSetup), {{kRunSetup, {0}}});
+    app.launch();
+    app.press("Return");
+    app.wait_for_dialog("rror");
+    app.press("Return");
+    new_vme_setup(app, "1234");
+    app.choose({"Setup", "Make Current"});
+    app.click("OK");
+    app.wait_for_status("needs an open window");
+    EXPECT_TRUE(app.tracer().received(kRunSetup).empty());
+}
+
 TEST(SetupMenu, FailedStoreLeavesTheWindowItsFile)
 {
     App app("vme");

@@ -10,6 +10,7 @@
 #include "link/targets.h"
 #include "link/tracer_status.h"
 #include "records/trace_info.h"
+#include "setup/table/table_input.h"
 #include "setup/window/run_checks.h"
 #include "setup/window/tracer_windows.h"
 #include "shell/dialogs/boxes.h"
@@ -96,7 +97,7 @@ bool open_trace_window(ModelId model, const std::function<WindowKind(WindowKind)
 void tracerun_fnc(const MenuCall&)
 {
     WindowHub* hub = front_setup(MessageKind::Box);
-    if (!hub || !fit_to_run(*hub->trace))
+    if (!hub || !leave_cell(*window_of(hub)) || !fit_to_run(*hub->trace))
         return;
     if (!hub->trace->setup->is_current && !offer_to_make_current(*window_of(hub)))
         return;
@@ -109,7 +110,7 @@ void tracerun_fnc(const MenuCall&)
 void tracerunmult_fnc(const MenuCall&)
 {
     WindowHub* hub = front_setup(MessageKind::Box);
-    if (!hub)
+    if (!hub || !leave_cell(*window_of(hub)))
         return;
     close_last_trace(*hub);
     if (show_failure(switch_target(hub->trace->model->id)))

@@ -41,6 +41,13 @@ bool is_range(const Cell& cell)
     return cell.edit.text.find('-') != std::string::npos;
 }
 
+bool is_reversed_range(const Cell& cell)
+{
+    const std::string_view text = cell.edit.text;
+    const std::size_t separator = text.find('-');
+    return separator != std::string_view::npos && text.substr(0, separator) > text.substr(separator + 1);
+}
+
 // The other fields are only ever shown by value name.
 bool shows_digits(const Cell& cell)
 {
@@ -100,6 +107,9 @@ CellEdit redisplay(Cell& cell)
 CellEdit commit(Cell& cell)
 {
     CellEdit result = redisplay(cell);
+    // A range may be the wrong way round while it is typed, but must never reach a file or the tracer so.
+    if (is_reversed_range(cell))
+        return result;
     result.changed = true;
     set_pattern(cell.event, cell.column, with_negation(cell.edit.text, cell.negated));
     if (!cell.column.field && cell.status)
@@ -163,11 +173,7 @@ CellEdit type_character(Cell& cell, char key)
 
 CellEdit leave(const Cell& cell)
 {
-    const std::string_view text = cell.edit.text;
-    const std::size_t separator = text.find('-');
-    if (separator != std::string_view::npos && text.substr(0, separator) > text.substr(separator + 1))
-        return refuse(Msg::RangeReversed);
-    return {.key = CellKey::Ended};
+    return is_reversed_range(cell) ? refuse(Msg::RangeReversed) : CellEdit{.key = CellKey::Ended};
 }
 
 CellEdit move_or_leave(Cell& cell, CaretMove move)

@@ -1,7 +1,7 @@
 #pragma once
 
 // Typing into a cell of an event table. Between keys the whole state is the cell's text, which holds a mark
-// at the caret; every change goes into the event at once.
+// at the caret; every change goes into the event at once, but for a range whose bounds are reversed.
 
 #include "records/event_record.h"
 #include "records/messages.h"

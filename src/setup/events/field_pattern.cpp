@@ -87,6 +87,12 @@ bool satisfies(const EventRecord& event, const FieldDef& field, const ValueName&
     return true;
 }
 
+// Beyond the list when no value has the name.
+std::size_t value_index(const FieldDef& field, std::string_view name)
+{
+    return std::ranges::find(field.values, name, &ValueName::name) - field.values.begin();
+}
+
 void put_digit(EventRecord& event, const FieldDef& field, std::size_t index, const ParsedPattern& pattern)
 {
     const ParsedDigit& digit = pattern.digits[pattern.digits.size() - 1 - index];
@@ -191,6 +197,36 @@ void set_binarymnem(EventRecord& event, const FieldDef& field, const ValueName& 
         const bool fixed = name_bit(name.mask, i);
         put_event_bit(event, field.bits[i], fixed ? specified_bit(name_bit(name.value, i)) : EventBit{});
     }
+}
+
+std::optional<std::string> get_binarymnem_index(const FieldDef& field, std::size_t index)
+{
+    return index < field.values.size() ? std::optional(get_binarymnem(field, field.values[index]))
+                                       : std::nullopt;
+}
+
+std::optional<std::string> get_hexmnem_index(const FieldDef& field, std::size_t index)
+{
+    return index < field.values.size() ? std::optional(get_hexmnem(field, field.values[index]))
+                                       : std::nullopt;
+}
+
+bool set_binarymnem_index(EventRecord& event, const FieldDef& field, std::size_t index)
+{
+    if (index >= field.values.size())
+        return false;
+    set_binarymnem(event, field, field.values[index]);
+    return true;
+}
+
+std::optional<std::string> get_binarymnem_char(const FieldDef& field, std::string_view name)
+{
+    return get_binarymnem_index(field, value_index(field, name));
+}
+
+bool set_binarymnem_char(EventRecord& event, const FieldDef& field, std::string_view name)
+{
+    return set_binarymnem_index(event, field, value_index(field, name));
 }
 
 } // namespace tracova

@@ -5,6 +5,7 @@
 #include "records/event_record.h"
 #include "records/model_record.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,14 @@ std::string get_hexmnem(const FieldDef& field, const ValueName& name);
 
 /// Gives the field the pattern of a value name, neither negated nor a range.
 void set_binarymnem(EventRecord& event, const FieldDef& field, const ValueName& name);
+
+/// The same three for the field's value number `index`, counted from 0. Nothing, or false, when it has none.
+std::optional<std::string> get_binarymnem_index(const FieldDef& field, std::size_t index);
+std::optional<std::string> get_hexmnem_index(const FieldDef& field, std::size_t index);
+bool set_binarymnem_index(EventRecord& event, const FieldDef& field, std::size_t index);
+
+/// And for the field's value of this name.
+std::optional<std::string> get_binarymnem_char(const FieldDef& field, std::string_view name);
+bool set_binarymnem_char(EventRecord& event, const FieldDef& field, std::string_view name);
 
 } // namespace tracova

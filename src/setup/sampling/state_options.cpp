@@ -5,30 +5,38 @@
 #include "setup/window/setup_view.h"
 #include "shell/dialogs/dialog.h"
 
-#include <fmt/format.h>
-
 namespace tracova {
 namespace {
 
 constexpr DialogId kStateOptionsDialog{2040};
 enum Item { Ok = 1, StretchBr = 3, StretchIrq = 4, Limited = 6, Extended = 7 };
 
-// The extended time tag takes the place of these signals in the sample.
-std::string_view displaced_signals(ModelId model)
+// The extended time tag takes the place of some signals in the sample.
+struct RangeCaptions {
+    std::string_view limited;
+    std::string_view extended;
+};
+
+RangeCaptions range_captions(ModelId model)
 {
     if (is_vsb_state_model(model))
-        return "Status, WAIT* and PAS*";
-    return model == ModelId::Vme ? "In3:0" : "LQMVtrg*/ExtIn0*";
+        return {
+            "\001Limited time tag range (50 ns - 6 min 8 sec)\n(Status, WAIT* and PAS* available in Trace)",
+            "\001Extended time tag range (50 ns - 1 hr 38 min)\n(Status, WAIT* and PAS* NOT available in "
+            "Trace)"};
+    if (model == ModelId::Vme)
+        return {"\001Limited time tag range (50 ns - 6 min 8 sec)\n(In3:0 available in Trace)",
+                "\001Extended time tag range (50 ns - 1 hr 38 min)\n(In3:0 NOT available in Trace)"};
+    return {"\001Limited time tag range (50 ns - 6 min 8 sec)\n(LQMVtrg*/ExtIn0* available in Trace)",
+            "\001Extended time tag range (50 ns - 1 hr 38 min)\n(LQMVtrg*/ExtIn0* NOT available in Trace)"};
 }
 
 std::optional<StateOptions> ask_state_options(ModelId model, StateOptions options)
 {
     Dialog dialog(kStateOptionsDialog);
-    const std::string_view signals = displaced_signals(model);
-    DLG_SetText(dialog, Limited,
-                fmt::format("\001Limited time tag range (50 ns - 6 min 8 sec)\n({} available in Trace)", signals));
-    DLG_SetText(dialog, Extended,
-                fmt::format("\001Extended time tag range (50 ns - 1 hr 38 min)\n({} NOT available in Trace)", signals));
+    const RangeCaptions captions = range_captions(model);
+    DLG_SetText(dialog, Limited, captions.limited);
+    DLG_SetText(dialog, Extended, captions.extended);
     DLG_SetChecked(dialog, options.extended ? Extended : Limited);
     DLG_SetChecked(dialog, StretchBr, options.stretch_br);
     DLG_SetChecked(dialog, StretchIrq, options.stretch_irq);

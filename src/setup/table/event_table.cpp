@@ -31,6 +31,19 @@ Msg fill_row(const Grid& grid, Side side, List& list, int row, auto text_of)
     return Msg::None;
 }
 
+Msg eventsheader_fill(const Grid& grid, Side side)
+{
+    return fill_row(grid, side, grid.header(side), 1,
+                    [&](IndexCode code) { return column_title(*grid.hub.trace->model, code); });
+}
+
+Msg eventsfield_fill(const Grid& grid, Side side, int row)
+{
+    EventRecord& event = setup_of(grid).events[row - 1];
+    return fill_row(grid, side, grid.body(side), row,
+                    [&](IndexCode code) { return event_cell_text(*grid.hub.trace->model, event, code); });
+}
+
 void lay_out(Window& window)
 {
     if (const WindowProc resize = WND_Procs(window).resize)
@@ -62,7 +75,8 @@ Msg clear_selected(const Grid& grid, Side side, int row)
     for (const IndexNode& node : indexlist_side(setup_of(grid).columns, side)) {
         if (!is_selected(grid, side, {++column, row}))
             continue;
-        const Msg error = eventsfield_reset(*grid.hub.trace->model, setup_of(grid).events[row - 1], node.code);
+        const Msg error =
+            eventsfield_reset(*grid.hub.trace->model, setup_of(grid).events[row - 1], node.code);
         if (error != Msg::None)
             return error;
     }
@@ -82,12 +96,11 @@ void style_event_table(Window& window)
 
 Msg eventsheader_decode(const Grid& grid)
 {
-    const auto title_of = [&](IndexCode code) { return column_title(*grid.hub.trace->model, code); };
     for (const Side side : kBothSides) {
         const int columns = static_cast<int>(indexlist_side(setup_of(grid).columns, side).size()) + 1;
         LST_Resize(grid.header(side), columns, 1);
         LST_Resize(grid.body(side), columns, LST_Rows(grid.body(side)));
-        if (const Msg error = fill_row(grid, side, grid.header(side), 1, title_of); error != Msg::None)
+        if (const Msg error = eventsheader_fill(grid, side); error != Msg::None)
             return error;
     }
     return Msg::None;
@@ -97,11 +110,9 @@ Msg eventsfield_decode(const Grid& grid, int row)
 {
     if (row < 1 || row > std::ssize(setup_of(grid).events))
         return Msg::NoEvent;
-    EventRecord& event = setup_of(grid).events[row - 1];
-    event.flags &= ~kEventStale;
-    const auto text_of = [&](IndexCode code) { return event_cell_text(*grid.hub.trace->model, event, code); };
+    setup_of(grid).events[row - 1].flags &= ~kEventStale;
     for (const Side side : kBothSides) {
-        if (const Msg error = fill_row(grid, side, grid.body(side), row, text_of); error != Msg::None)
+        if (const Msg error = eventsfield_fill(grid, side, row); error != Msg::None)
             return error;
     }
     return Msg::None;
@@ -168,7 +179,8 @@ void setupdlog_set_all_listcolwidth(Window& window)
 void setupdlog_set_listcolwidth(const Grid& grid)
 {
     const Side side = grid.panes.side_of(grid.state.cursor.pane);
-    if (adjust_cellwidth(grid.window, grid.panes.body(side), grid.panes.header(side), grid.state.cursor.column))
+    if (adjust_cellwidth(grid.window, grid.panes.body(side), grid.panes.header(side),
+                         grid.state.cursor.column))
         lay_out(grid.window);
 }
 

@@ -45,6 +45,13 @@ char editor_code(const Event& event)
     }
 }
 
+void stop_typing(const Grid& grid)
+{
+    grid.hub.flags &= ~kTyping;
+    if (cursor_event(grid))
+        refresh_event(grid.window, grid.state.cursor.row);
+}
+
 // Tells whether the key is used up. The key that ends the typing also moves the cursor.
 bool type_into_cell(const Grid& grid, const Event& event)
 {
@@ -87,21 +94,27 @@ TableEffect event_table_click(Window& window, const Event& event)
         return {};
     // Looked up first, because columns may get narrower when the typing ends.
     const auto cell = LST_FindCell(grid->list(event.item), event.where);
-    finish_typing(window);
-    if (!cell)
+    if (!leave_cell(window) || !cell)
         return {};
     move_cursor(*grid, event.item, cell, click_action(event));
     return {.moved = true, .edited = event.double_click && binary_field_edit(*grid)};
 }
 
-void finish_typing(Window& window)
+bool leave_cell(Window& window)
 {
     const auto grid = grid_of(window);
     if (!grid || !is_typing(*grid))
-        return;
-    grid->hub.flags &= ~kTyping;
-    if (cursor_event(*grid))
-        refresh_event(window, grid->state.cursor.row);
+        return true;
+    if (field_edit(*grid, kCellEnter) != CellKey::Ended)
+        return false;
+    stop_typing(*grid);
+    return true;
+}
+
+void finish_typing(Window& window)
+{
+    if (!leave_cell(window))
+        stop_typing(*grid_of(window));
 }
 
 CellKey field_edit(const Grid& grid, char key)

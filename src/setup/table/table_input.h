@@ -21,7 +21,11 @@ TableEffect event_table_key(Window& window, const Event& event, GridAction actio
 /// Acts on a mouse release; the second one of a double click opens the cell's dialog.
 TableEffect event_table_click(Window& window, const Event& event);
 
-/// Ends the typing into a cell, if there is any. What was typed is in the event already.
+/// Ends the typing into a cell, if there is any, as Return does. What was typed is in the event already.
+/// False, after a message, while the cell holds a reversed range.
+bool leave_cell(Window& window);
+
+/// The same where the user cannot be kept in the cell: a reversed range gives way to the last valid one.
 void finish_typing(Window& window);
 
 /// Hands one character or control code to the editor of the cursor's cell, and shows the outcome.

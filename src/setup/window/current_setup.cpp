@@ -11,6 +11,8 @@
 #include "shell/documents.h"
 #include "tracedata/loading.h"
 
+#include <utility>
+
 namespace tracova {
 namespace {
 
@@ -38,22 +40,37 @@ SetupRecord copy_for_target(const SetupView& source, const SetupRecord& present)
     copy.options = (copy.options & kUserOptions) | (present.options & ~kUserOptions);
     copy.clock_word = present.clock_word;
     copy.is_current = true;
-    copy.modified = false;
+    copy.modified = true; // until the tracer has it
     return copy;
 }
 
-Msg replace_setup(const SetupView& target, SetupRecord setup)
+// False when the user cancels or the file cannot be written.
+bool save_to_file(const SetupView& view)
+{
+    // Only a setup that has been written loses this mark.
+    const bool modified = std::exchange(view.setup.modified, true);
+    call_menu_proc("filesaveas_fnc", {.window = &view.window});
+    if (!view.setup.modified)
+        return true;
+    view.setup.modified = modified;
+    return false;
+}
+
+Msg offer_to_save_first(const SetupView& target)
 {
     WND_Select(target.window);
     if (WND_GetState(target.window) == WindowState::Iconic)
         restore_window(target.window);
-    if (dlog_duobutton("Warning",
-                       "The current setup will be overwritten.\nDo you want to save it to a file first?",
-                       "\001Yes", "\001No", BoxIcon::Warning) == Answer::First)
-        call_menu_proc("filesaveas_fnc", {.window = &target.window});
-    // The window goes when the tracer does, which it may have done meanwhile.
+    const Answer answer = dlog_duobutton(
+        "Warning", "The current setup will be overwritten.\nDo you want to save it to a file first?",
+        "\001Yes", "\001No", BoxIcon::Warning);
     if (!WND_IsOpen(target.window))
         return Msg::NoWindow;
+    return answer != Answer::First || save_to_file(target) ? Msg::None : Msg::Cancelled;
+}
+
+Msg replace_setup(const SetupView& target, SetupRecord setup)
+{
     target.setup = std::move(setup);
     target.hub.trace->name = kCurrentSource;
     mark_range_events(target);
@@ -64,7 +81,7 @@ Msg send_as_current(const SetupView& view)
 {
     Msg result = switch_target(view.model.id);
     if (result == Msg::None)
-        result = save_setup_data(view.hub);
+        result = store_setup_on_tracer(view.hub);
     if (result != Msg::None || !WND_IsOpen(view.window))
         return result;
     model_info(view.model.id).current_setup = &view.hub;
@@ -86,11 +103,10 @@ Msg store_current_setup(Window& window)
     const auto target = current_view(source->model.id);
     if (!target)
         return Msg::NoWindow;
-    Msg result = replace_setup(*target, copy_for_target(*source, target->setup));
+    Msg result = offer_to_save_first(*target);
     if (result == Msg::None)
-        result = send_as_current(*target);
-    target->setup.modified |= result != Msg::None;
-    return result;
+        result = replace_setup(*target, copy_for_target(*source, target->setup));
+    return result == Msg::None ? send_as_current(*target) : result;
 }
 
 Msg store_setup_on_tracer(WindowHub& hub)

@@ -20,14 +20,15 @@ namespace {
 std::string save_question(const SetupView& view)
 {
     const std::string& source = view.hub.trace->name;
-    std::string setup = fmt::format("The setup {}", display_text(source));
+    const std::string& model = view.model.name;
     if (source.empty())
-        setup = fmt::format("The unnamed {} setup", view.model.name);
-    else if (source == kCurrentSource)
-        setup = fmt::format("The {} current setup", view.model.name);
-    else if (source == kTracerSource)
-        setup = fmt::format("The {} setup on tracer {}", view.model.name, view.setup.name);
-    return setup + " is modified.\nDo you want to save it?";
+        return fmt::format("The unnamed {} setup is modified.\nDo you want to save it?", model);
+    if (source == kCurrentSource)
+        return fmt::format("The {} current setup is modified.\nDo you want to save it?", model);
+    if (source == kTracerSource)
+        return fmt::format("The {} setup on tracer {} is modified.\nDo you want to save it?", model,
+                           view.setup.name);
+    return fmt::format("The setup {} is modified.\nDo you want to save it?", display_text(source));
 }
 
 Msg save_on_tracer(const SetupView& view)

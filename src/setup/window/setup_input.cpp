@@ -68,9 +68,8 @@ bool is_command_key(const Event& event)
 
 void on_key_up(const SetupView& view, const Event& event)
 {
-    if (!is_command_key(event) || event.alt)
+    if (!is_command_key(event) || event.alt || !leave_cell(view.window))
         return;
-    finish_typing(view.window);
     if (const auto item = trace_item(event))
         run_trace_item(*item);
     else if (event.key == Key::Tab && !event.ctrl)

@@ -34,9 +34,9 @@ std::optional<SetupView> command_view(Window* window, Msg wrong_kind, MessageKin
         show_msg(window ? Msg::NoWindowData : Msg::NoWindow, missing);
     else if (kind_of(window) != WindowKind::Setup)
         show_msg(wrong_kind);
-    else
-        finish_typing(*window);
-    return setup_view(window);
+    else if (leave_cell(*window))
+        return setup_view(window);
+    return std::nullopt;
 }
 
 bool is_running_setup(const WindowHub& hub)
@@ -60,7 +60,8 @@ bool sequencer_is_usable(const Window& window)
 
 bool focus_sequencer(const SetupView& view)
 {
-    finish_typing(view.window);
+    if (!leave_cell(view.window))
+        return false;
     if (const Msg result = sequencer_adjust(view.window, true); result != Msg::None) {
         if (result != Msg::SeqCancelled)
             show_msg(result);
@@ -98,8 +99,9 @@ void follow_cursor_with_trigger(const SetupView& view)
 
 void redisplay_program(const SetupView& view)
 {
-    show_failure(view.setup.seq.mode == SeqMode::Program ? sequencer_adjust(view.window, false)
-                                                         : sequencersem_adjust(view.window, kSameTriggerEvent),
+    show_failure(view.setup.seq.mode == SeqMode::Program
+                     ? sequencer_adjust(view.window, false)
+                     : sequencersem_adjust(view.window, kSameTriggerEvent),
                  MessageKind::Box);
 }
 

@@ -22,7 +22,7 @@ struct SetupView : Grid {
 std::optional<SetupView> setup_view(Window* window);
 
 /// The setup window that a command works on. When it is none, says so: `wrong_kind` goes to the status line,
-/// and a missing window or record is shown as `missing` asks.
+/// and a missing window or record is shown as `missing` asks. Nothing, too, while a cell cannot be left.
 std::optional<SetupView> command_view(Window* window, Msg wrong_kind, MessageKind missing);
 
 /// Whether the window shows the current setup of a target that is acquiring or counting.
@@ -34,7 +34,8 @@ bool sequencer_has_focus(const Window& window);
 /// Whether the program can take the focus: the model has a sequencer and the window has room for it.
 bool sequencer_is_usable(const Window& window);
 
-/// Moves the focus to the program, unless the user prefers to stay in single-event mode. Tells whether it did.
+/// Moves the focus to the program, unless the user prefers to stay in single-event mode. Tells whether it
+/// did.
 bool focus_sequencer(const SetupView& view);
 
 /// Moves the focus back to the table's cursor.

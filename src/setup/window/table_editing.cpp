@@ -3,6 +3,7 @@
 #include "grid/column_edit.h"
 #include "grid/selection.h"
 #include "setup/editors/event_name_dialog.h"
+#include "setup/sequencer/sequencer_view.h"
 #include "setup/table/event_table.h"
 #include "setup/window/hooks.h"
 
@@ -43,7 +44,9 @@ Msg show_changed_events(const SetupView& view, int last_row)
     view.state.selection = SelectionState::Cell;
     const Msg result = fill_event_table(view.window);
     init_scroll(view.window, false, true);
-    follow_cursor_with_trigger(view);
+    // Also with the cursor in a header, since the trigger event may be gone.
+    if (view.setup.seq.mode == SeqMode::SingleEvent)
+        sequencersem_adjust(view.window, view.state.cursor.row - 1);
     return result;
 }
 
@@ -54,7 +57,8 @@ bool is_used_by_program(const SetupRecord& setup, EventId event)
 
 void close_up_counted_events(SetupRecord& setup)
 {
-    const auto gone = std::ranges::remove_if(setup.stat.counted, [&](EventId id) { return !event_by_id(setup.events, id); });
+    const auto gone = std::ranges::remove_if(setup.stat.counted,
+                                             [&](EventId id) { return !event_by_id(setup.events, id); });
     std::ranges::fill(gone, kNoEvent);
 }
 
@@ -98,7 +102,8 @@ EventList with_free_names(const EventList& list, EventEntries entries)
     EventList all = list;
     for (EventClipEntry& entry : entries) {
         const NameCheck check = check_dupl_eventname(all, entry.event.name);
-        if (check == NameCheck::Accepted || (check == NameCheck::AskAgain && evname_edit(all, entry.event, "Event Name")))
+        if (check == NameCheck::Accepted ||
+            (check == NameCheck::AskAgain && evname_edit(all, entry.event, "Event Name")))
             all.push_back(entry.event);
     }
     return {all.begin() + std::ssize(list), all.end()};

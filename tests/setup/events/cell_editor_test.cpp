@@ -23,7 +23,11 @@ struct TypedCell {
     TypedCell& type(std::string_view keys)
     {
         for (const char key : keys) {
-            last = edit_cell(event, place, text, key == '<' ? kCellLeft : key == '>' ? kCellRight : key == '.' ? kCellEnter : key);
+            last = edit_cell(event, place, text,
+                             key == '<'   ? kCellLeft
+                             : key == '>' ? kCellRight
+                             : key == '.' ? kCellEnter
+                                          : key);
             text = last.key == CellKey::Ended ? stored() : last.text.value_or(text);
         }
         return *this;
@@ -57,7 +61,8 @@ TEST(CellEditor, TypesIntoAnAddress)
         {"12-", "12^000000-FFFFFFFF", "12000000-FFFFFFFF"},
         {"-000010002", "00001000-2^FFFFFFF", "00001000-2FFFFFFF"},
         {"12-x", "12^000000-FFFFFFFF", "12000000-FFFFFFFF", Msg::BadCharacter},
-        {"-2>>>>>>>1.", "20000000-1^FFFFFFF", "20000000-1FFFFFFF", Msg::RangeReversed},
+        {"-2>>>>>>>1.", "20000000-1^FFFFFFF", "20000000-FFFFFFFF", Msg::RangeReversed},
+        {"-2>>>>>>>1<3", "20000000-3^FFFFFFF", "20000000-3FFFFFFF"},
         {"-2>>>>>>>1r", "2000000^0", "20000000"},
         {"x(1>>>-", "00^000000-FFFFFFFF", "00000000-FFFFFFFF"},
         {"1234!-", "!1234^0000-FFFFFFFF", "!12340000-FFFFFFFF"},

@@ -48,7 +48,10 @@ TEST(FieldPattern, RangeKeepsItsBoundsInTheValueAndCarePlanes)
     const FieldDef field = test_field(16, kFieldHex);
     EventRecord event;
     set_hex(event, field, "!1000-1ffe");
-    EXPECT_EQ(event, (EventRecord{.value = {0x00, 0x10}, .care = {0xFE, 0x1F}, .range = {0xFF, 0xFF}, .negate = {0xFF, 0xFF}}));
+    EXPECT_EQ(
+        event,
+        (EventRecord{
+            .value = {0x00, 0x10}, .care = {0xFE, 0x1F}, .range = {0xFF, 0xFF}, .negate = {0xFF, 0xFF}}));
     EXPECT_EQ(get_hex(event, field, true), "!1000-1FFE");
 
     set_hex(event, field, "12xx");
@@ -74,9 +77,17 @@ TEST(FieldPattern, ValueNameNeedsEveryMaskedBit)
         set_binary(event, field, bits);
         EXPECT_EQ(get_mnem(event, field), shown);
     }
-    EXPECT_EQ(get_binarymnem(field, field.values[1]), "10xx10");
-    EXPECT_EQ(get_hexmnem(field, field.values[1]), "2$");
+    EXPECT_EQ(get_binarymnem_char(field, field.values[1].name), "10xx10");
+    EXPECT_EQ(get_hexmnem_index(field, 1), "2$");
+    EXPECT_EQ(get_binarymnem_char(field, "Unknown"), std::nullopt);
     EXPECT_EQ(get_hexmnem(field, {"Top", 0x20, 0x2F}), "x0");
+
+    // The digit that a value fixes only in part is written too.
+    EventRecord event;
+    set_hex(event, field, "!15");
+    EXPECT_TRUE(set_binarymnem_char(event, field, field.values[1].name));
+    EXPECT_FALSE(set_binarymnem_index(event, field, field.values.size()));
+    EXPECT_EQ(get_binary(event, field), "10xx10");
 }
 
 TEST(AddaPattern, FillsThePlanesMostSignificantByteFirst)
@@ -85,9 +96,11 @@ TEST(AddaPattern, FillsThePlanesMostSignificantByteFirst)
     const std::pair<const char*, EventRecord> cases[] = {
         {"A1B2C3x4", {.value = {0x04, 0xC3, 0xB2, 0xA1}, .care = {0x0F, 0xFF, 0xFF, 0xFF}}},
         {"xxxxxxx(1X0X)", {.value = {0x08}, .care = {0x0A}}},
-        {"!1234xxxx", {.value = {0, 0, 0x34, 0x12}, .care = {0, 0, 0xFF, 0xFF}, .negate = {0, 0, 0x44, 0x44}}},
+        {"!1234xxxx",
+         {.value = {0, 0, 0x34, 0x12}, .care = {0, 0, 0xFF, 0xFF}, .negate = {0, 0, 0x44, 0x44}}},
         {"!12xxxxxx", {.value = {0, 0, 0, 0x12}, .care = {0, 0, 0, 0xFF}, .negate = {0, 0, 0, 0x22}}},
-        {"!123xxxxx", {.value = {0, 0, 0x30, 0x12}, .care = {0, 0, 0xF0, 0xFF}, .negate = {0, 0, 0xF0, 0xFF}}},
+        {"!123xxxxx",
+         {.value = {0, 0, 0x30, 0x12}, .care = {0, 0, 0xF0, 0xFF}, .negate = {0, 0, 0xF0, 0xFF}}},
         {"00001000-00001FFF", {.value = {0, 0x10}, .care = {0xFF, 0x1F}, .range = {0xFF, 0xFF, 0xFF, 0xFF}}},
     };
     for (const auto& [text, planes] : cases) {
