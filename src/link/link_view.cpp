@@ -11,6 +11,7 @@
 #include "shell/settings/options.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 namespace tracova {
 namespace {
@@ -55,6 +56,16 @@ void show_on_line(bool tuning_lost)
         return;
     show_link_led(LedMode::Lit);
     show_msg(Msg::TracerOnLine);
+}
+
+void show_tracer_error(Msg number)
+{
+    // The box polls the link, so a run of errors would pile boxes up without end.
+    static bool box_is_up = false;
+    if (std::exchange(box_is_up, true))
+        return show_msg(number);
+    show_msg(number, MessageKind::TracerError);
+    box_is_up = false;
 }
 
 void ask_to_free_port()
@@ -104,7 +115,7 @@ void install_link_view()
     LinkView& view = link_view();
     view.status_message = [](Msg number) { show_msg(number); };
     view.message_box = [](Msg number) { show_msg(number, MessageKind::Box); };
-    view.tracer_error = [](Msg number) { show_msg(number, MessageKind::TracerError); };
+    view.tracer_error = show_tracer_error;
     view.not_connected = show_not_connected;
     view.went_off_line = show_off_line;
     view.came_on_line = show_on_line;

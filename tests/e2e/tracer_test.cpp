@@ -157,6 +157,31 @@ TEST(Tracer, AFaultOfTheLinkAsksWhetherToReconnect)
     app.click("OK");
     app.tracer().report({sim::type::kError, {5}});
     app.wait_for_dialog("error on tracer: 1005");
+    const std::string before = app.status();
+    app.tracer().report({sim::type::kError, {16}});
+    app.wait_until([&] { return app.status() != before; });
+    app.click("OK");
+    app.wait_for_no_dialog();
+}
+
+TEST(Tracer, ReportsDuringTheUploadOpenNoSecondTraceAndOddStatesShowNoText)
+{
+    App app(on("vme"));
+    app.tracer().with([](sim::Tracer& tracer) {
+        tracer.faults.intercept = [](sim::Tracer& self, const sim::Packet& request) {
+            if (request.type == sim::type::kUpload)
+                sim::send(self, {sim::type::kStatusReport, {5, 0, 0, 0, 0, 0}});
+            return false;
+        };
+    });
+    app.press("F5");
+    app.wait_for_window(kTrace);
+    app.activate("Current Setup");
+    app.choose({"Trace", "Sampling Status"});
+    app.wait_for_window("Sampling Status");
+    app.tracer().report({sim::type::kStatusReport, {200, 0, 0, 0, 0, 0}});
+    app.wait_until([&] { return app.text(3).empty(); });
+    EXPECT_EQ(app.windows().size(), 3u);
 }
 
 TEST(Tracer, AnOverheatedTimingBoardLosesItsTraceEvenInMidUpload)

@@ -227,6 +227,22 @@ TEST_F(Transfer, AnUploadNeedsTheColumnsOfTheCurrentSetupAndMayBeCancelled)
     EXPECT_EQ(load_tracerdata(*window, buffer, false), Msg::Cancelled);
 }
 
+TEST_F(Transfer, TheSamplePeriodIsThatOfTheSpeedIfTheModelHasIt)
+{
+    plug_in("vme-qmex-main");
+    ASSERT_TRUE(connect());
+    ASSERT_EQ(acquire(ModelId::QVme), Msg::None);
+    connect_model(ModelId::QVme)->rates.resize(2);
+    for (const std::uint8_t speed : {0, 7}) {
+        sim::find_target(*tracer, ModelId::QVme)->trace->setup.active().sequence.speed = speed;
+        const auto window = trace_window(ModelId::QVme);
+        SampleBuffer buffer{.count = 1};
+        ASSERT_EQ(load_tracerdata(*window, buffer, false), Msg::None);
+        EXPECT_EQ(window->trace->setup->sample_period,
+                  speed == 0 ? window->trace->model->rates[1].period : TimeValue());
+    }
+}
+
 TEST_F(Transfer, OverANoisyLineASessionEndsWithTheExactSamplesOrAnError)
 {
     int exact = 0;

@@ -115,6 +115,7 @@ void commportdlog_create()
     if (!chosen)
         return;
     cursor_busy();
+    EVNT_FlushAll();
     const int old_port = std::exchange(get_comm_settings(), *chosen).port;
     set_comm_settings();
     if (chosen->port == old_port)
