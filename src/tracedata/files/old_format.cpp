@@ -27,12 +27,12 @@ constexpr std::uint32_t kFlagDetails = 1U << 21;
 constexpr std::uint32_t kFlagMixed = 1U << 23;
 constexpr std::uint32_t kFlagsOfPci = 0x1FU << 27;
 
-/// By model number. These were menu texts, hence the '&'; the first match counts.
+/// By model number, exactly as the files spell them; the first match counts.
 constexpr std::array<std::string_view, kModelCount> kOldModelNames{
-    "VMEbus",    "&VME",      "VS&B",      "S&CSI",   " buurp ",  " buurp ",   " buurp ",
-    " buurp ",   "&WQN_VME",  "&WQN_VME",  "&WQN_SCSI", " buurp ", " buurp ",  " buurp ",
-    "V&XI_P2ac", " buurp ",   "&WQN_VSB",  "&N310_VME", "Q&MEX_VME", "QMEX_V&SB", "QMEX_SCSI",
-    "QMEX_VX&I", "&PCI",      "&WQN_PCI",  "&N620_PCI", "&PCI",    "",
+    "VMEbus",    "&VME",     "VS&B",     "S&CSI",     " buurp ",   " buurp ",   " buurp ",
+    " buurp ",   "&WQN_VME", "&WQN_VME", "&WQN_SCSI", " buurp ",   " buurp ",   " buurp ",
+    "V&XI_P2ac", " buurp ",  "&WQN_VSB", "&N310_VME", "Q&MEX_VME", "QMEX_V&SB", "QMEX_SCSI",
+    "QMEX_VX&I", "&PCI",     "&WQN_PCI", "&N620_PCI", "&PCI",      "",
 };
 
 std::optional<ModelId> model_named(std::string_view padded_name)
