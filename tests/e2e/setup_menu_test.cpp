@@ -53,6 +53,18 @@ TEST(SetupMenu, StoresLoadsAndDeletesSetups)
         [&] { return on_target(app, ModelId::Vme, [](auto& target) { return target.stored.size(); }) == 1; });
 }
 
+TEST(SetupMenu, DeleteListsTheSetupsOfTheWindowsTarget)
+{
+    App app("vme-p2");
+    app.wait_until([&] { return app.front_window() == "VME Current Setup"; });
+    store_as(app, "OnVme");
+    app.activate("VSB");
+    store_as(app, "OnVsb");
+    app.activate("VME");
+    app.choose({"Setup", "Delete"});
+    EXPECT_THAT(app.entries(3), ElementsAre("OnVme"));
+}
+
 TEST(SetupMenu, MakeCurrentSendsACopyNamedAfterTheFile)
 {
     App app("vme");
