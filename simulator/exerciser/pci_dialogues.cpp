@@ -9,6 +9,8 @@ namespace tracova::sim {
 namespace {
 
 constexpr std::uint64_t kLineBytes = 16;
+/// A longer display prompts first, or the console would be busy and could not stop it.
+constexpr std::uint64_t kLongestUnstoppable = 0x1000;
 constexpr std::size_t kLineWidth = 79;
 constexpr std::size_t kWideValueColumn = 28;
 
@@ -159,6 +161,8 @@ void scan_from(PciSession& session, int first_idsel)
 
 void display_memory(PciSession& session, const PciArguments& arguments)
 {
+    if (arguments.end - arguments.start >= kLongestUnstoppable)
+        session.ask("", prompt::kRunning, {});
     session.job_name = "Display";
     session.job = [&session, arguments, address = arguments.start]() mutable {
         const std::uint64_t beyond = arguments.end - address;

@@ -35,7 +35,8 @@ struct Sweep {
 
 struct Accesses {
     bool write = false;
-    bool check = false;
+    bool read = false;
+    bool check = false; ///< What is read must be the command's data.
 };
 
 std::uint64_t expected_value(PciSession& session, const Sweep& sweep)
@@ -55,8 +56,8 @@ std::optional<std::string> access_unit(PciSession& session, const Sweep& sweep, 
     const std::uint64_t expected = expected_value(session, sweep);
     if (accesses.write && !session.bus.write(arguments.space, sweep.address, arguments.bytes, expected))
         return "target abort";
-    const std::uint64_t found = accesses.check ? session.bus.read(arguments.space, sweep.address, arguments.bytes) : expected;
-    if (found == expected)
+    const std::uint64_t found = accesses.read ? session.bus.read(arguments.space, sweep.address, arguments.bytes) : expected;
+    if (!accesses.check || found == expected)
         return std::nullopt;
     return fmt::format("read {0:0{2}X}, expected {1:0{2}X}", found, expected, 2 * arguments.bytes);
 }
@@ -84,9 +85,13 @@ void start_sweep(PciSession& session, std::string_view name, const PciArguments&
     };
 }
 
+void await_data(PciSession& session, const PciArguments& rest);
+
+/// Anything but pairs of digits ends the load, an empty line too: the console waits for a prompt after it.
 void take_data(PciSession& session, PciArguments rest, std::string_view line)
 {
-    for (line = trimmed(line); line.size() >= 2; line.remove_prefix(2)) {
+    const bool has_text = !line.empty();
+    for (; line.size() >= 2; line.remove_prefix(2)) {
         const auto byte = parse_number(line.substr(0, 2));
         if (!byte || !session.bus.write(rest.space, rest.start, 1, *byte))
             break;
@@ -95,10 +100,15 @@ void take_data(PciSession& session, PciArguments rest, std::string_view line)
             return;
         }
     }
-    if (!line.empty())
-        session.finish("Load aborted");
+    if (has_text && line.empty())
+        await_data(session, rest);
     else
-        session.on_reply = [&session, rest](std::string_view next) { take_data(session, rest, next); };
+        session.finish("Load aborted");
+}
+
+void await_data(PciSession& session, const PciArguments& rest)
+{
+    session.on_reply = [&session, rest](std::string_view line) { take_data(session, rest, line); };
 }
 
 } // namespace
@@ -110,28 +120,28 @@ void fill_memory(PciSession& session, const PciArguments& arguments)
 
 void test_memory(PciSession& session, const PciArguments& arguments)
 {
-    start_sweep(session, "Test", arguments, {.write = true, .check = true});
+    start_sweep(session, "Test", arguments, {.write = true, .read = true, .check = true});
 }
 
 void compare_memory(PciSession& session, const PciArguments& arguments)
 {
-    start_sweep(session, "Compare", arguments, {.check = true});
+    start_sweep(session, "Compare", arguments, {.read = true, .check = true});
 }
 
 void run_cycle_sequence(PciSession& session, const PciArguments& arguments)
 {
-    start_sweep(session, "Cycle sequence", arguments, {.write = arguments.writes});
+    start_sweep(session, "Cycle sequence", arguments, {.write = arguments.writes, .read = !arguments.writes});
 }
 
 void exercise_bus(PciSession& session, const PciArguments& arguments)
 {
-    start_sweep(session, "Exercise", arguments, {.write = true, .check = true});
+    start_sweep(session, "Exercise", arguments, {.write = true, .read = true, .check = true});
 }
 
 void load_memory(PciSession& session, const PciArguments& arguments)
 {
     session.ask_for_transfer(arguments.space == PciSpace::Local ? prompt::kLoadLocal : prompt::kLoadPci, arguments);
-    take_data(session, arguments, "");
+    await_data(session, arguments);
 }
 
 void save_memory(PciSession& session, const PciArguments& arguments)

@@ -19,33 +19,43 @@ constexpr std::pair<std::uint8_t, std::uint8_t> kRecordTypes[] = {
     {0x49, kSlave}, {0x4A, kFairness}, {0x4B, kInterrupts}, {0x4D, kTemplates}, {0x4F, kSystemController}};
 
 constexpr std::uint8_t kCommandRecordSize = 39;
+constexpr int kGenerators = 4; ///< In the order of `Pattern`.
 constexpr std::int64_t kTemplateSamples = 16'384;
+
+// The choices of a command's record, which count from 1.
+enum Cycle : std::uint8_t { Read = 1, Write, FillWrite, ReadWrite, BlockRead, BlockWrite, BlockReadWrite };
+enum DataSize : std::uint8_t { D64 = 1, D32, D16, D8 };
+enum DataSource : std::uint8_t { NoData = 1, Value, Generated };
+
+// Places in the slave record, which begins with its length.
+constexpr std::size_t kMemoryWindowOffset = 1;
+constexpr std::size_t kDtackWindowOffset = 17;
 
 struct CommandDefaults {
     std::uint8_t code;
     VmeOperation operation;
-    std::uint8_t cycle;
+    Cycle cycle;
 };
 
 constexpr std::uint8_t kBlocksCode = 6;
 constexpr std::uint8_t kMbltCode = 105;
 
 constexpr CommandDefaults kCommands[] = {
-    {0, VmeOperation::Modify, 4},
-    {1, VmeOperation::Display, 1},
-    {2, VmeOperation::Fill, 3},
-    {3, VmeOperation::Test, 4},
-    {4, VmeOperation::Cycles, 2},
-    {5, VmeOperation::ReadModifyWrite, 2},
-    {kBlocksCode, VmeOperation::Blocks, 2},
-    {7, VmeOperation::Exercise, 4},
-    {8, VmeOperation::ModifyLocal, 4},
-    {100, VmeOperation::Modify, 4},
-    {101, VmeOperation::Display, 1},
-    {102, VmeOperation::Cycles, 2},
-    {103, VmeOperation::ReadModifyWrite, 2},
-    {104, VmeOperation::Blocks, 2},
-    {kMbltCode, VmeOperation::Blocks, 2},
+    {0, VmeOperation::Modify, ReadWrite},
+    {1, VmeOperation::Display, Read},
+    {2, VmeOperation::Fill, FillWrite},
+    {3, VmeOperation::Test, ReadWrite},
+    {4, VmeOperation::Cycles, Write},
+    {5, VmeOperation::ReadModifyWrite, Write},
+    {kBlocksCode, VmeOperation::Blocks, Write},
+    {7, VmeOperation::Exercise, ReadWrite},
+    {8, VmeOperation::ModifyLocal, ReadWrite},
+    {100, VmeOperation::Modify, ReadWrite},
+    {101, VmeOperation::Display, Read},
+    {102, VmeOperation::Cycles, Write},
+    {103, VmeOperation::ReadModifyWrite, Write},
+    {104, VmeOperation::Blocks, Write},
+    {kMbltCode, VmeOperation::Blocks, Write},
 };
 
 Bytes initial_command(const CommandDefaults& command)
@@ -62,8 +72,8 @@ Bytes initial_command(const CommandDefaults& command)
     out.le<std::uint32_t>(0);
     out.le<std::uint32_t>(local ? 0x3FFFF : 0);
     out.u8(command.cycle);
-    out.u8(mblt ? 1 : 2);        // Data size
-    out.u8(interactive ? 1 : 2); // Pattern
+    out.u8(mblt ? D64 : D32);
+    out.u8(interactive ? NoData : Value);
     out.le<std::uint64_t>(0);
     out.u8(interactive ? 1 : 3); // Generator
     out.le<std::uint16_t>(command.operation == Blocks ? 32 : 0);
@@ -82,9 +92,10 @@ Bytes initial_templates()
     return out.bytes;
 }
 
-int choice(ByteReader& in, int last)
+template <typename Choice>
+Choice choice(ByteReader& in, Choice last)
 {
-    return std::clamp<int>(in.u8(), 1, last);
+    return static_cast<Choice>(std::clamp<int>(in.u8(), 1, static_cast<int>(last)));
 }
 
 VmeWindow read_window(ByteReader& in)
@@ -146,7 +157,7 @@ std::optional<VmeCommand> VmeSettings::command(std::uint8_t code) const
     ByteReader in(commands_.at(code));
     VmeCommand command{known->operation};
     in.skip(2);
-    command.space = static_cast<VmeSpace>(choice(in, 3));
+    command.space = choice(in, VmeSpace::A16);
     if (command.operation == VmeOperation::ModifyLocal)
         command.space = VmeSpace::Local;
     const std::uint8_t single_modifier = in.u8();
@@ -154,19 +165,19 @@ std::optional<VmeCommand> VmeSettings::command(std::uint8_t code) const
     in.skip(1);
     in.read_le(command.start);
     in.read_le(command.end);
-    const int cycle = choice(in, 7);
-    command.modifier = cycle >= 5 || code == kBlocksCode ? block_modifier : single_modifier;
-    command.writes = cycle != 1 && cycle != 5;
+    const Cycle cycle = choice(in, BlockReadWrite);
+    command.modifier = cycle >= BlockRead || code == kBlocksCode ? block_modifier : single_modifier;
+    command.writes = cycle != Read && cycle != BlockRead;
     command.reads =
-        !command.writes || cycle == 4 || cycle == 7 || command.operation == VmeOperation::ReadModifyWrite;
-    command.bytes = 16U >> choice(in, 4);
-    const bool generated = in.u8() == 3;
+        !command.writes || cycle == ReadWrite || cycle == BlockReadWrite || command.operation == VmeOperation::ReadModifyWrite;
+    command.bytes = 16U >> choice(in, D8);
+    const bool generated = in.u8() == Generated;
     in.read_le(command.value);
-    if (const int generator = choice(in, 4); generated)
+    if (const int generator = choice(in, kGenerators); generated)
         command.pattern = static_cast<Pattern>(generator - 1);
     command.block_length = std::max<std::uint32_t>(in.le<std::uint16_t>(), 1);
     in.skip(2);
-    command.mode = static_cast<VmeMode>(choice(in, 4));
+    command.mode = choice(in, VmeMode::Loop);
     in.read_le(command.repeat_count);
     in.read_le(command.increment);
     return command;
@@ -175,14 +186,14 @@ std::optional<VmeCommand> VmeSettings::command(std::uint8_t code) const
 VmeWindow VmeSettings::dtack_window() const
 {
     ByteReader in(records_.at(kSlave));
-    in.skip(17);
+    in.skip(kDtackWindowOffset);
     return read_window(in);
 }
 
 VmeWindow VmeSettings::memory_window(VmeSpace space) const
 {
     ByteReader in(records_.at(kSlave));
-    in.skip(1);
+    in.skip(kMemoryWindowOffset);
     const VmeWindow window = read_window(in);
     return in.le<std::uint16_t>() == static_cast<int>(space) ? window : VmeWindow{};
 }

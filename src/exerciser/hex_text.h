@@ -7,6 +7,10 @@
 
 namespace tracova {
 
+/// The hexadecimal digits of a 32-bit and of a 64-bit value.
+inline constexpr int kDigits32 = 8;
+inline constexpr int kDigits64 = 16;
+
 /// True for 0 to 9, A to F and a to f.
 bool drive_is_hexdigit(char character);
 
@@ -24,7 +28,7 @@ inline bool contains(std::string_view text, std::string_view part)
 /// The value with only its lowest `digits` hexadecimal digits.
 constexpr std::uint64_t low_digits(std::uint64_t value, int digits)
 {
-    return digits >= 16 ? value : value & ((std::uint64_t{1} << 4 * digits) - 1);
+    return digits >= kDigits64 ? value : value & ((std::uint64_t{1} << 4 * digits) - 1);
 }
 
 } // namespace tracova

@@ -248,6 +248,11 @@ TEST_F(PciExerciser, SavesMemoryAndLoadsItBack)
 
 TEST_F(PciExerciser, RecordsAScriptAndPlaysItInALoopWithAPause)
 {
+    app.choose({"Script", "Record"});
+    app.choose_file("/proc/unwritable.scr");
+    app.click("OK");
+    EXPECT_EQ(app.front_window(), "PCI Exerciser");
+
     const std::string script = app.files().path("loop.scr");
     app.choose({"Script", "Record"});
     app.choose_file(script);
@@ -340,11 +345,15 @@ TEST_F(PciExerciser, ABusyConsoleSendsNothingAndOutlivesTheLink)
 {
     app.tracer().answer_once(kConsolePacket, {});
     enter("scan");
-    app.click_status(kConsoleLine, 8, "double");
+    for (const int field : {5, 8})
+        app.click_status(kConsoleLine, field, "double");
     enter("f 0 FF 0");
     app.tracer().vanish();
     wait_for_prompt();
     EXPECT_THAT(sent(), ElementsAre("scan\r"));
+    app.choose({"Options"});
+    EXPECT_FALSE(app.checked(9)) << "parity checking";
+    app.press("Esc");
     app.close_window();
     app.exit();
 }

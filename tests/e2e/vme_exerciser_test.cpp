@@ -196,6 +196,24 @@ TEST(VmeExerciser, KeepsItsSlaveWindowsApartAndOutOfReach)
     app.wait_for_status("Mem: (None)", kOptionLine, 1);
 }
 
+TEST(VmeExerciser, WithoutLocalMemoryItOffersOnlyTheDtackWindow)
+{
+    Exerciser app("vme-exerciser");
+    app.choose({app.title, "Slave"});
+    EXPECT_FALSE(app.visible(14));
+    app.pick(3, "128 KB");
+    app.set_hex(6, "12345678");
+    app.click("OK");
+    app.wait_for_status("12340000-1235FFFF", kOptionLine, 0);
+
+    for (const char* setting : {"Interrupt Requests", "Interrupt Acknowledge", "Bus Fairness"}) {
+        app.choose({app.title, setting});
+        app.click("OK");
+    }
+    for (const std::uint8_t type : Bytes{0xC8, 0xC9, 0xC7})
+        app.received(type, 1);
+}
+
 TEST(VmeExerciser, SendsItsSettingsAndAcknowledgesInterrupts)
 {
     Exerciser app("vme-memory-exerciser");

@@ -113,10 +113,31 @@ TEST_F(ConsoleFeeder, LosingTheLinkEndsTheScriptAndTheWait)
     play("scan\nf 0 FF 0\n", 0);
     on_line = false;
     idle();
+    EXPECT_TRUE(accepts_commands(record));
     on_line = true;
-    idle();
+    answer(1);
     EXPECT_EQ(sent(), Texts{"scan\r"});
     EXPECT_TRUE(accepts_commands(record));
+}
+
+TEST_F(ConsoleFeeder, AfterAnOutageNoCommandGoesIntoAPromptForAValue)
+{
+    prompt('5', "00000000: 00000000  ");
+    on_line = false;
+    idle();
+    type("face");
+    on_line = true;
+    idle();
+    EXPECT_FALSE(enter_line(console, "d 0"));
+    type("dead\r");
+    EXPECT_EQ(sent(), Texts{"\r"});
+}
+
+TEST_F(ConsoleFeeder, EnterDoesNotSendAProgressLineAsACommand)
+{
+    receive_text(console, "DMA: f 0 FF 0", '\r');
+    type("\r");
+    EXPECT_EQ(sent(), Texts{"\r"});
 }
 
 TEST_F(ConsoleFeeder, AFileThatIsNoTextIsNotPlayed)

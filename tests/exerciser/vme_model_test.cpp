@@ -67,6 +67,7 @@ TEST(VmeCommandRules, TheModifierDecidesTheAddressSize)
         Command command(each.variant, each.slot);
         command.modifier() = each.typed;
         command.correct(VmeField::Modifier);
+        prepare_vme_command(command.descriptor, command.params); // The dialog is opened again.
         EXPECT_EQ(std::tuple(command.modifier(), command.params.address_size, modifier_name(command.modifier())),
                   std::tuple(each.kept, each.size, each.name));
     }

@@ -27,9 +27,7 @@ std::uint64_t fit_address(PciSlot slot, const PciCommandParams& params, std::uin
 
 int pci_address_digits(PciSlot slot, const PciCommandParams& params)
 {
-    if (is_local(slot))
-        return kLocalAddressDigits;
-    return params.address_size == PciAddressSize::Bits64 ? 16 : 8;
+    return is_local(slot) ? kLocalAddressDigits : address_digits(params.address_size);
 }
 
 int pci_data_digits(const PciCommandParams& params)

@@ -2,6 +2,8 @@
 
 // What the program knows of the PCI exerciser. Every choice is numbered like the items of its menu.
 
+#include "exerciser/hex_text.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -44,6 +46,11 @@ enum class PciBusCommand : std::uint8_t { Read = 1, ReadMultiple, ReadLine, Writ
 enum class PciCycle : std::uint8_t { Single = 1, Burst };
 enum class PciDataSize : std::uint8_t { Byte = 1, Word, Long, Quad };
 enum class PciOutput : std::uint8_t { Value = 1, WalkingZeros, WalkingOnes, Sequence, Random, LocalMemory };
+
+constexpr int address_digits(PciAddressSize size)
+{
+    return size == PciAddressSize::Bits64 ? kDigits64 : kDigits32;
+}
 
 /// The values of one command's dialog.
 struct PciCommandParams {

@@ -110,11 +110,24 @@ void feed_memory(const Console& console)
         upload_next_line(console);
 }
 
+/// A modify prompt would take a command for a value, so none is offered until the exerciser has shown
+/// where it is. Enter, Escape and the buttons make it do so.
+void resume_without_prompt(ConsoleRecord& record)
+{
+    record.prompt_lost = false;
+    record.prompt_mode = PromptMode::Running;
+    record.input_start = 0;
+    if (end_of_text(record, record.cursor.line, 0) > 0)
+        start_new_line(record);
+}
+
 } // namespace
 
 void console_link_lost(ConsoleRecord& record)
 {
-    const bool was_waiting = record.busy || record.pause_pending || record.prompt_mode != PromptMode::Command;
+    const bool in_command = record.busy || record.prompt_mode != PromptMode::Command;
+    const bool was_waiting = in_command || record.pause_pending;
+    record.prompt_lost = record.prompt_lost || in_command;
     abandon_work(record);
     record.prompt_mode = PromptMode::Command;
     record.input_start = kCommandColumn;
@@ -129,6 +142,10 @@ bool drive_idle_feeder(const Console& console)
         const bool had_work = !accepts_commands(record) || !record.queued_lines.empty();
         console_link_lost(record);
         return had_work;
+    }
+    if (record.prompt_lost) {
+        resume_without_prompt(record);
+        return true;
     }
     if (record.occupied)
         return false;

@@ -10,7 +10,7 @@ namespace tracova {
 /// Gives whether it did anything.
 bool drive_idle_feeder(const Console& console);
 
-/// Goes back to the command prompt. A script must not go on after an outage: lines would be missing.
+/// Ends every wait. A script must not go on after an outage: lines would be missing.
 void console_link_lost(ConsoleRecord& record);
 
 /// Whether a script is chosen and none is playing.

@@ -74,6 +74,7 @@ void receive_prompt(const Console& console, char prompt, std::string_view argume
     ConsoleRecord& record = console.record;
     const auto mode = static_cast<PromptMode>(static_cast<unsigned char>(prompt) - '0');
     record.prompt_mode = mode;
+    record.prompt_lost = false;
     record.input_start = input_start_of(record);
     record.busy = mode == PromptMode::Running && record.playing_script;
     if (!is_transfer(mode)) {

@@ -23,11 +23,10 @@ std::optional<std::string> memory_file_name(const Console& console, MemoryKind k
     return name;
 }
 
-void report_cannot_open(const ConsoleHost& host, const std::string& name, std::string_view transfer)
+void report_cannot_open(const ConsoleHost& host, const std::string& name, std::string_view advice)
 {
     host.tell("Error",
-              fmt::format("Cannot open file:\n{}\n\nSelect continue to exit {} memory.", display_text(name),
-                          transfer),
+              fmt::format("Cannot open file:\n{}{}", display_text(name), advice),
               "Continue");
 }
 
@@ -72,7 +71,7 @@ void answer_load_prompt(const Console& console, MemoryKind kind, const MemoryRan
     const auto name = memory_file_name(console, kind, FileUse::Open);
     const auto contents = name ? read_file(*name) : std::nullopt;
     if (name && !contents)
-        report_cannot_open(console.host, *name, "load");
+        report_cannot_open(console.host, *name, "\n\nSelect continue to exit load memory.");
     if (console.record.prompt_mode != asked)
         return;
 
@@ -98,7 +97,7 @@ void answer_save_prompt(const Console& console, MemoryKind kind, const MemoryRan
     console.record.save_refused = true;
     console.host.send(kQuitReply, LineEnd::None);
     if (name)
-        report_cannot_open(console.host, *name, "save");
+        report_cannot_open(console.host, *name, "\n\nSelect continue to exit save memory.");
 }
 
 void upload_next_line(const Console& console)

@@ -28,7 +28,7 @@ std::optional<MemoryRange> parse_range(std::string_view start_text, std::string_
     const auto end = parse_hex(end_text);
     if (!start || !end)
         return std::nullopt;
-    const bool wide = std::max(start_text.size(), end_text.size()) > 8;
+    const bool wide = std::max(start_text.size(), end_text.size()) > kDigits32;
     return MemoryRange{*start, *end, wide ? PciAddressSize::Bits64 : PciAddressSize::Bits32};
 }
 
@@ -74,7 +74,7 @@ std::optional<MemoryFile> parse_memory_file(std::string_view contents)
 
 std::string memory_file_header(MemoryKind kind, const MemoryRange& range, int digits)
 {
-    const int width = range.address_size == PciAddressSize::Bits64 ? 16 : digits;
+    const int width = range.address_size == PciAddressSize::Bits64 ? kDigits64 : digits;
     return fmt::format("{}\n{}{:0{}X}\n{}{:0{}X}\n", kind == MemoryKind::Pci ? kPciHeading : kLocalHeading,
                        kStartLabel, range.start, width, kEndLabel, range.end, width);
 }

@@ -39,7 +39,7 @@ std::optional<MemoryRange> parse_prompt_range(std::string_view text);
 std::optional<MemoryFile> parse_memory_file(std::string_view contents);
 
 /// The three lines in front of the data. 32-bit addresses get at least `digits` digits.
-std::string memory_file_header(MemoryKind kind, const MemoryRange& range, int digits = 8);
+std::string memory_file_header(MemoryKind kind, const MemoryRange& range, int digits = kDigits32);
 
 /// Where a file goes by default. A PCI image goes to the start of local memory, as far as it fits.
 MemoryRange load_range(const MemoryFile& file, MemoryKind destination);

@@ -25,6 +25,8 @@ constexpr MenuId kDataSizeMenu{2100};
 constexpr MenuId kOutputMenu{2101};
 constexpr MenuId kSpaceMenu{2102};
 
+constexpr std::array kWriteCommands = {static_cast<int>(PciBusCommand::Write), static_cast<int>(PciBusCommand::WriteInvalidate)};
+
 /// The item of each field, in the order of `PciField`.
 constexpr std::array kFieldItems = {2, 5, 7, 10, 12, 15, 17, 20, 23, 26, 29, 31};
 
@@ -57,7 +59,7 @@ void lay_out(Form& form, const PciCommandDescriptor& descriptor)
     form.add_choice(item(AddressSize), kAddressSizeMenu);
     form.add_choice(item(Space), kSpaceMenu, descriptor.spaces);
     form.add_choice(item(Command), kCommandMenu, descriptor.commands);
-    form.add_choice(item(WriteCommand), kWriteCommandMenu, std::array{4, 5});
+    form.add_choice(item(WriteCommand), kWriteCommandMenu, kWriteCommands);
     form.add_choice(item(Cycle), kCycleMenu);
     form.add_choice(item(DataSize), kDataSizeMenu);
     form.add_choice(item(Output), kOutputMenu, descriptor.outputs);

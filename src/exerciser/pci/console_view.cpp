@@ -85,7 +85,7 @@ void place_text(Window& window, ConsoleRecord& record)
 void show_controls(Window& window, const ConsoleRecord& record)
 {
     if (const auto size = prompt_address_size(record.prompt_mode)) {
-        const int digits = size == PciAddressSize::Bits64 ? 16 : 8;
+        const int digits = address_digits(*size);
         show_hex_digits(window, Address, digits, parse_hex(DLG_GetText(window, Address)).value_or(0));
         DLG_SetWidth(window, Address, digits + 1);
     }

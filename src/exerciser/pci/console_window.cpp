@@ -119,6 +119,14 @@ void press_in_text(Window& window, ConsoleRecord& record, const Event& press)
     }
 }
 
+/// Input may change the selection, and the clipboard buttons must not wait for the next blink.
+void take_input(Window& window, const std::function<void(const Console&)>& action)
+{
+    with_console(&window, action);
+    if (WND_Front() == &window)
+        drive_toolbar_adjust(&window);
+}
+
 void idle(Window& window)
 {
     ConsoleRecord* record = console_of(&window);
@@ -175,8 +183,8 @@ void drive_fnc(const MenuCall&)
     create_statusline_drive();
     Window& window = create_document(kConsoleDialog, std::move(hub));
     const Placement placement = get_window_setting(window);
-    DLG_SetWidth(window, Address, 9);
-    show_hex_digits(window, Address, 8, pci_settings().commands[PciSlot::Display].start);
+    DLG_SetWidth(window, Address, kDigits32 + 1);
+    show_hex_digits(window, Address, kDigits32, pci_settings().commands[PciSlot::Display].start);
     drive_resizeproc(window);
     WND_SetTimer(window, kBlinkInterval);
     show_document(window, placement == Placement::Iconic ? Placement::Normal : placement);
@@ -234,13 +242,12 @@ void drive_eventproc(Window& window, Event& event)
     case EventKind::Null: idle(window); break;
     case EventKind::KeyDown:
         if (!event.alt && (event.key != Key::None || event.character != 0))
-            with_console(&window, [&](const Console& console) { handle_key(window, console, event); });
+            take_input(window, [&](const Console& console) { handle_key(window, console, event); });
         break;
     case EventKind::MouseDown:
         if (in_text) {
             if (!event.activating)
-                with_console(&window,
-                             [&](const Console& console) { press_in_text(window, console.record, event); });
+                take_input(window, [&](const Console& console) { press_in_text(window, console.record, event); });
             break;
         }
         [[fallthrough]];

@@ -1,5 +1,6 @@
 #include "exerciser/pci/memory_menus.h"
 
+#include "exerciser/hex_text.h"
 #include "exerciser/commands/command_line.h"
 #include "exerciser/commands/command_rules.h"
 #include "exerciser/console/transfers.h"
@@ -58,7 +59,7 @@ void save_memory(const Console& console, MemoryKind kind)
         return;
     // Off line no data would come, and an old file is worth more than a header. If the file cannot be
     // created, the exerciser's prompt asks for another.
-    const int digits = kind == MemoryKind::Local ? kLocalAddressDigits : 8;
+    const int digits = kind == MemoryKind::Local ? kLocalAddressDigits : kDigits32;
     if (!console.record.busy || begin_memory_save(console.record, *path, memory_file_header(kind, *range, digits), *range))
         record_line(console, *path);
 }

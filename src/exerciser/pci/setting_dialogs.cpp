@@ -1,5 +1,6 @@
 #include "exerciser/pci/setting_dialogs.h"
 
+#include "exerciser/hex_text.h"
 #include "exerciser/commands/command_line.h"
 #include "exerciser/commands/command_rules.h"
 #include "exerciser/form.h"
@@ -34,8 +35,8 @@ void show_target(Form& form, const DriveSlave& window)
 {
     using namespace target;
     form.show_choice(Size, window.size_choice);
-    form.show_hex(Base, 8, window.base);
-    show_hex_digits(form, End, 8, window.end);
+    form.show_hex(Base, kDigits32, window.base);
+    show_hex_digits(form, End, kDigits32, window.end);
     form.enable_field(Base, window.on);
     form.enable_field(End, window.on);
 }

@@ -28,6 +28,8 @@ constexpr MenuId kExecutionMenu{2063};
 constexpr MenuId kCycleMenu{2069};
 constexpr MenuId kAlignmentMenu{2070};
 
+constexpr std::array kPatterns = {static_cast<int>(VmePattern::Value), static_cast<int>(VmePattern::Generated)};
+
 /// The item of each field, in the order of `VmeField`.
 constexpr std::array kFieldItems = {2, 5, 8, 11, 14, 17, 19, 21, 24, 27, 30, 32, 35, 37, 39, 42, 44};
 
@@ -50,7 +52,7 @@ void lay_out(Form& form, const VmeCommandDescriptor& descriptor)
     form.add_choice(item(Alignment), kAlignmentMenu);
     form.add_choice(item(Cycle), kCycleMenu, descriptor.cycles);
     form.add_choice(item(DataSize), kDataSizeMenu, descriptor.data_sizes);
-    form.add_choice(item(Pattern), kPatternMenu, std::array{2, 3});
+    form.add_choice(item(Pattern), kPatternMenu, kPatterns);
     form.add_choice(item(Generator), kGeneratorMenu);
     form.add_choice(item(Execution), kExecutionMenu, descriptor.executions);
 }

@@ -1,5 +1,6 @@
 #include "exerciser/vme/run_dialogs.h"
 
+#include "exerciser/hex_text.h"
 #include "exerciser/form.h"
 #include "exerciser/vme/session.h"
 #include "link/replies.h"
@@ -40,7 +41,7 @@ void show_below(Window& dialog, const Window* below)
 
 void show_cycle(Window& dialog, const VmeReport& report)
 {
-    show_hex_digits(dialog, Address, 8, report.address);
+    show_hex_digits(dialog, Address, kDigits32, report.address);
     DLG_SetText(dialog, Count, std::to_string(report.count));
 }
 
@@ -81,8 +82,8 @@ bool show_error_details(const Window* below, const VmeReport& report)
 {
     Dialog dialog(kErrorDialog);
     show_cycle(dialog, report);
-    show_hex_digits(dialog, Data, 8, report.data);
-    show_hex_digits(dialog, Expected, 8, report.expected);
+    show_hex_digits(dialog, Data, kDigits32, report.data);
+    show_hex_digits(dialog, Expected, kDigits32, report.expected);
     for (const int item : {ExpectedLabel, Expected})
         DLG_SetVisible(dialog, item, report.error == VmeError::WrongData);
     DLG_SetText(dialog, ErrorText, vme_error_text(report.error));

@@ -1,5 +1,6 @@
 #include "exerciser/vme/slave_dialog.h"
 
+#include "exerciser/hex_text.h"
 #include "exerciser/form.h"
 #include "exerciser/vme/model/setting_rules.h"
 #include "exerciser/vme/session.h"
@@ -42,7 +43,7 @@ int size_shown(const SlaveWindow& window)
 void show_memory_window(Form& form, const VmeSlaveParams& slave)
 {
     const SlaveWindow& window = slave.memory;
-    const int digits = window.on ? address_digits(slave.memory_space) : 8;
+    const int digits = window.on ? address_digits(slave.memory_space) : kDigits32;
     const bool has_addresses = window.on && slave.memory_space != VmeAddressSize::A16;
     form.show_choice(MemorySize, size_shown(window));
     form.show_hex(MemoryBase, digits, window.base);
@@ -62,8 +63,8 @@ void show_memory_window(Form& form, const VmeSlaveParams& slave)
 void show_slave(Form& form, const VmeSlaveParams& slave)
 {
     form.show_choice(DtackSize, size_shown(slave.dtack));
-    form.show_hex(DtackBase, 8, slave.dtack.base);
-    show_hex_digits(form, DtackEnd, 8, slave.dtack.end);
+    form.show_hex(DtackBase, kDigits32, slave.dtack.base);
+    show_hex_digits(form, DtackEnd, kDigits32, slave.dtack.end);
     form.show_decimal(Delay, slave.dtack_delay);
     for (const int field : {DtackBase, DtackEnd, Delay})
         form.enable_field(field, slave.dtack.on);

@@ -27,6 +27,11 @@ VmeAddressSize space_of(int modifier)
     }
 }
 
+VmeAddressSize address_size_of(int modifier)
+{
+    return modifier == kConfigurationRom ? VmeAddressSize::A24 : space_of(modifier);
+}
+
 int space_bits(VmeAddressSize size)
 {
     return size == VmeAddressSize::A16 ? kShortSpace : size == VmeAddressSize::A24 ? kStandardSpace : 0;
@@ -44,13 +49,15 @@ void follow_modifier(const VmeCommandDescriptor& descriptor, VmeCycleParams& par
     modifier &= kSpaceBits | kAccessBits;
     if (descriptor.command == VmeCommand::BlockSequence64)
         modifier = static_cast<std::uint8_t>(nearest_mblt_modifier(modifier));
-    params.address_size = modifier == kConfigurationRom ? VmeAddressSize::A24 : space_of(modifier);
+    params.address_size = address_size_of(modifier);
 }
 
 void follow_address_size(const VmeCommandDescriptor& descriptor, VmeCycleParams& params)
 {
     std::uint8_t& modifier = active_modifier(descriptor, params);
-    modifier = static_cast<std::uint8_t>((modifier & kAccessBits) | space_bits(params.address_size));
+    // The configuration ROM's and the user-defined modifiers have other space bits than their size's own.
+    if (address_size_of(modifier) != params.address_size)
+        modifier = static_cast<std::uint8_t>((modifier & kAccessBits) | space_bits(params.address_size));
 }
 
 void limit_block_length(const VmeCommandDescriptor& descriptor, VmeCycleParams& params)

@@ -74,7 +74,7 @@ std::uint32_t template_value(std::int64_t nanoseconds)
 
 std::string dtack_status_text(const VmeSlaveParams& slave)
 {
-    return "VGXR: DTACK Gen: " + range_text(slave.dtack, 8);
+    return "VGXR: DTACK Gen: " + range_text(slave.dtack, kDigits32);
 }
 
 std::string memory_status_text(const VmeSlaveParams& slave)
