@@ -56,7 +56,8 @@ std::optional<std::string> access_unit(PciSession& session, const Sweep& sweep, 
     const std::uint64_t expected = expected_value(session, sweep);
     if (accesses.write && !session.bus.write(arguments.space, sweep.address, arguments.bytes, expected))
         return "target abort";
-    const std::uint64_t found = accesses.read ? session.bus.read(arguments.space, sweep.address, arguments.bytes) : expected;
+    const std::uint64_t found =
+        accesses.read ? session.bus.read(arguments.space, sweep.address, arguments.bytes) : expected;
     if (!accesses.check || found == expected)
         return std::nullopt;
     return fmt::format("read {0:0{2}X}, expected {1:0{2}X}", found, expected, 2 * arguments.bytes);
@@ -140,13 +141,15 @@ void exercise_bus(PciSession& session, const PciArguments& arguments)
 
 void load_memory(PciSession& session, const PciArguments& arguments)
 {
-    session.ask_for_transfer(arguments.space == PciSpace::Local ? prompt::kLoadLocal : prompt::kLoadPci, arguments);
+    session.ask_for_transfer(arguments.space == PciSpace::Local ? prompt::kLoadLocal : prompt::kLoadPci,
+                             arguments);
     await_data(session, arguments);
 }
 
 void save_memory(PciSession& session, const PciArguments& arguments)
 {
-    session.ask_for_transfer(arguments.space == PciSpace::Local ? prompt::kSaveLocal : prompt::kSavePci, arguments);
+    session.ask_for_transfer(arguments.space == PciSpace::Local ? prompt::kSaveLocal : prompt::kSavePci,
+                             arguments);
     session.job_name = "Save";
     session.job = [&session, rest = arguments]() mutable {
         const std::uint64_t beyond = rest.end - rest.start;
@@ -172,9 +175,10 @@ void start_dma(PciSession& session, const PciArguments& arguments)
         const unsigned bytes = sweep.arguments.bytes;
         for (int unit = 0; unit < kUnitsPerSlice; ++unit) {
             const std::uint64_t pci = sweep.address, local = sweep.local_address();
-            const bool moved = sweep.arguments.writes
-                                   ? bus.write(PciSpace::Memory, pci, bytes, bus.read(PciSpace::Local, local, bytes))
-                                   : bus.write(PciSpace::Local, local, bytes, bus.read(PciSpace::Memory, pci, bytes));
+            const bool moved =
+                sweep.arguments.writes
+                    ? bus.write(PciSpace::Memory, pci, bytes, bus.read(PciSpace::Local, local, bytes))
+                    : bus.write(PciSpace::Local, local, bytes, bus.read(PciSpace::Memory, pci, bytes));
             if (!moved || !sweep.advance()) {
                 session.echo("DMA 0");
                 return false;

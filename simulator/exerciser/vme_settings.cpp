@@ -168,8 +168,8 @@ std::optional<VmeCommand> VmeSettings::command(std::uint8_t code) const
     const Cycle cycle = choice(in, BlockReadWrite);
     command.modifier = cycle >= BlockRead || code == kBlocksCode ? block_modifier : single_modifier;
     command.writes = cycle != Read && cycle != BlockRead;
-    command.reads =
-        !command.writes || cycle == ReadWrite || cycle == BlockReadWrite || command.operation == VmeOperation::ReadModifyWrite;
+    command.reads = !command.writes || cycle == ReadWrite || cycle == BlockReadWrite ||
+                    command.operation == VmeOperation::ReadModifyWrite;
     command.bytes = 16U >> choice(in, D8);
     const bool generated = in.u8() == Generated;
     in.read_le(command.value);

@@ -103,7 +103,7 @@ struct ConsoleRecord {
     bool save_refused = false; ///< Output is dropped until the exerciser ends the transfer.
 
     PromptMode prompt_mode = PromptMode::Command;
-    bool busy = false; ///< Something was sent and the next prompt has not come yet.
+    bool busy = false;        ///< Something was sent and the next prompt has not come yet.
     bool prompt_lost = false; ///< The link failed while the exerciser was not at its command prompt.
     bool dma_running = false;
     bool occupied = false; ///< The feeder or a prompt's question is under way, and must not be re-entered.

@@ -12,13 +12,23 @@ constexpr std::uint8_t kStart = 0xC0;
 constexpr std::uint8_t kKey = 0xCB;
 constexpr int kOptionLine = 2;
 
-enum CommandItem { Modifier = 11, Start = 17, End = 19, DataSize = 24, Data = 30, Execution = 39, Repeat = 42, Increment = 44 };
+enum CommandItem {
+    Modifier = 11,
+    Start = 17,
+    End = 19,
+    DataSize = 24,
+    Data = 30,
+    Execution = 39,
+    Repeat = 42,
+    Increment = 44
+};
 enum MemoryItem { MemoryText = 1, MemoryAddress = 4 };
 
 /// A board with its menu, and the way to its commands.
 struct Exerciser : App {
     explicit Exerciser(const std::string& board)
-        : App(board), title(board == "vme-stimuli" ? "Stimuli" : "VGxr"), has_submenu(board != "vme-exerciser")
+        : App(board), title(board == "vme-stimuli" ? "Stimuli" : "VGxr"),
+          has_submenu(board != "vme-exerciser")
     {
     }
 
@@ -58,20 +68,28 @@ struct Exerciser : App {
 
 TEST(VmeExerciser, RunsEveryCommandOfEveryBoard)
 {
-    const std::vector<Words> common = {{"Read/Write Memory"}, {"Display Memory"}, {"Cycle Sequence"}, {"RMW Sequence"}};
+    const std::vector<Words> common = {
+        {"Read/Write Memory"}, {"Display Memory"}, {"Cycle Sequence"}, {"RMW Sequence"}};
     const std::tuple<std::string, std::vector<Words>, Bytes> boards[] = {
         {"vme-exerciser", {{"Fill Memory"}, {"Test Memory"}, {"Exercise VMEbus"}}, {0, 1, 4, 5, 2, 3, 7}},
         {"vme-memory-exerciser",
-         {{"Fill Memory"}, {"Test Memory"}, {"Exercise VMEbus"}, {"Block Sequence"}, {"Read/Write Local Memory"}},
+         {{"Fill Memory"},
+          {"Test Memory"},
+          {"Exercise VMEbus"},
+          {"Block Sequence"},
+          {"Read/Write Local Memory"}},
          {0, 1, 4, 5, 2, 3, 7, 6, 8}},
-        {"vme-stimuli", {{"Block Sequence", "BLT"}, {"Block Sequence", "MBLT (VME64)"}}, {100, 101, 102, 103, 104, 105}},
+        {"vme-stimuli",
+         {{"Block Sequence", "BLT"}, {"Block Sequence", "MBLT (VME64)"}},
+         {100, 101, 102, 103, 104, 105}},
     };
     for (auto [board, commands, codes] : boards) {
         Exerciser app(board);
         commands.insert(commands.begin(), common.begin(), common.end());
         for (const Words& command : commands) {
             app.open(command);
-            app.picture(board + '-' + std::to_string(codes[static_cast<std::size_t>(&command - commands.data())]));
+            app.picture(board + '-' +
+                        std::to_string(codes[static_cast<std::size_t>(&command - commands.data())]));
             app.click("OK");
             if (command[0].starts_with("Read") || command[0].starts_with("Display"))
                 app.click("Quit");

@@ -33,7 +33,8 @@ struct ConsoleFeeder : testing::Test, ConsoleRig {
 
     void ask_to_load(std::string_view data, std::string_view range)
     {
-        chosen_file = scratch.write("in.drd", "LOCAL MEMORY VERSION 1\r\nSTART: 0\r\nEND  : 3\r\n" + std::string(data));
+        chosen_file =
+            scratch.write("in.drd", "LOCAL MEMORY VERSION 1\r\nSTART: 0\r\nEND  : 3\r\n" + std::string(data));
         prompt('<', "", range);
         idle();
     }
@@ -54,7 +55,7 @@ TEST_F(ConsoleFeeder, PlaysOneLineForEachPromptAndSkipsCommentsWhole)
 TEST_F(ConsoleFeeder, ARecordingSendsTheSameBytesWhenItIsPlayed)
 {
     const std::string path = record.record_script = scratch.write("new.scr", "");
-    const std::pair<char, std::string> steps[] = {{'0', "m 0\r"}, {'5', "12\r"}, {'5', "n"},    {'5', "40/"},
+    const std::pair<char, std::string> steps[] = {{'0', "m 0\r"}, {'5', "12\r"}, {'5', "n"}, {'5', "40/"},
                                                   {'5', "<"},     {'5', "\x1B"}, {'1', "q"}};
     for (const auto& [mode, keys] : steps) {
         prompt(mode);
@@ -158,12 +159,9 @@ TEST_F(ConsoleFeeder, ARecordingThatCannotBeWrittenStops)
 TEST_F(ConsoleFeeder, UploadsJustTheBytesThatWereAskedFor)
 {
     const std::pair<std::string, Texts> cases[] = {
-        {"100 103", {"0102\n", "0304"}},
-        {"100 102", {"0102\n", "03"}},
-        {"100 1FF", {"0102\n", "0304\n", "."}},
-        {"00000000FFFFFFFF 0000000100000001", {"0102\n", "03"}},
-        {"0000000000000000 0000000200000001", {}},
-        {"", {}},
+        {"100 103", {"0102\n", "0304"}},           {"100 102", {"0102\n", "03"}},
+        {"100 1FF", {"0102\n", "0304\n", "."}},    {"00000000FFFFFFFF 0000000100000001", {"0102\n", "03"}},
+        {"0000000000000000 0000000200000001", {}}, {"", {}},
     };
     for (const auto& [range, expected] : cases) {
         ask_to_load("0102\r\n0304\r\n", range);
@@ -194,7 +192,8 @@ TEST_F(ConsoleFeeder, SavesDataLinesToTheFileThatTheScriptNames)
     prompt('>', "", "0000000100000000 0000000100000002");
     for (const char* text : {"0102", "", "PCI: x", "03", "04"})
         receive_text(console, text, '\n');
-    EXPECT_EQ(read_file(path), "PCI MEMORY VERSION 1\nSTART: 0000000100000000\nEND  : 0000000100000002\n0102\n03\n");
+    EXPECT_EQ(read_file(path),
+              "PCI MEMORY VERSION 1\nSTART: 0000000100000000\nEND  : 0000000100000002\n0102\n03\n");
     EXPECT_EQ(line(2) + line(1), "PCI: x04");
 }
 

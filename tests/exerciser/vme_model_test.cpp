@@ -14,7 +14,10 @@ using enum VmeAddressSize;
 using enum VmeVariant;
 
 struct Command {
-    Command(VmeVariant variant, int slot) : descriptor(vme_descriptor(variant, slot)) { prepare_vme_command(descriptor, params); }
+    Command(VmeVariant variant, int slot) : descriptor(vme_descriptor(variant, slot))
+    {
+        prepare_vme_command(descriptor, params);
+    }
 
     const VmeCommandDescriptor& descriptor;
     VmeCycleParams params = initial_cycle_params(descriptor.command);
@@ -32,7 +35,8 @@ Bytes ask(std::uint8_t type, const Bytes& data = {})
 
 TEST(VmeRecords, AreLittleEndianAndStartAsTheTracersDo)
 {
-    const DriveBlock block = encode_cycle_params({.start = 0x01020304, .data = 0x0506, .tenure_length = 256, .increment = 9});
+    const DriveBlock block =
+        encode_cycle_params({.start = 0x01020304, .data = 0x0506, .tenure_length = 256, .increment = 9});
     EXPECT_EQ(block, (DriveBlock{4, 1, 1, 0x0D, 0x0F, 1, 4, 3, 2, 1, 0, 0, 0, 0, 2, 2, 2, 6, 5, 0,
                                  0, 0, 0, 0,    0,    3, 0, 0, 0, 1, 1, 1, 0, 0, 0, 9, 0, 0, 0, 0}));
     EXPECT_EQ(encode_cycle_params(decode_cycle_params(block)), block);
@@ -44,7 +48,8 @@ TEST(VmeRecords, AreLittleEndianAndStartAsTheTracersDo)
         for (int slot = 0; slot <= 12; ++slot) {
             const VmeCommandDescriptor& descriptor = vme_descriptor(variant, slot);
             const DriveBlock initial = encode_cycle_params(initial_cycle_params(descriptor.command));
-            EXPECT_EQ(Bytes(initial.begin(), initial.end() - 1), ask(0xCC, {descriptor.code})) << descriptor.title;
+            EXPECT_EQ(Bytes(initial.begin(), initial.end() - 1), ask(0xCC, {descriptor.code}))
+                << descriptor.title;
         }
     }
 }
@@ -59,8 +64,12 @@ TEST(VmeCommandRules, TheModifierDecidesTheAddressSize)
         std::string_view name;
     };
     const Case cases[] = {
-        {A, 1, 0x2F, 0x2F, A24, ""},           {A, 1, 0xFD, 0x3D, A24, "SSD"},        {A, 1, 0x29, 0x29, A16, "SUA"},
-        {A, 1, 0x15, 0x15, A32, "(User)"},     {Stimuli, 7, 0x2D, 0x0C, A32, "ES64B"}, {Stimuli, 7, 0x39, 0x3C, A24, "SS64B"},
+        {A, 1, 0x2F, 0x2F, A24, ""},
+        {A, 1, 0xFD, 0x3D, A24, "SSD"},
+        {A, 1, 0x29, 0x29, A16, "SUA"},
+        {A, 1, 0x15, 0x15, A32, "(User)"},
+        {Stimuli, 7, 0x2D, 0x0C, A32, "ES64B"},
+        {Stimuli, 7, 0x39, 0x3C, A24, "SS64B"},
         {Stimuli, 7, 0x18, 0x08, A32, "EU64B"},
     };
     for (const Case& each : cases) {
@@ -68,8 +77,9 @@ TEST(VmeCommandRules, TheModifierDecidesTheAddressSize)
         command.modifier() = each.typed;
         command.correct(VmeField::Modifier);
         prepare_vme_command(command.descriptor, command.params); // The dialog is opened again.
-        EXPECT_EQ(std::tuple(command.modifier(), command.params.address_size, modifier_name(command.modifier())),
-                  std::tuple(each.kept, each.size, each.name));
+        EXPECT_EQ(
+            std::tuple(command.modifier(), command.params.address_size, modifier_name(command.modifier())),
+            std::tuple(each.kept, each.size, each.name));
     }
 }
 
@@ -97,18 +107,22 @@ TEST(VmeCommandRules, LimitsAddressesAndLengths)
     Command stimuli(Stimuli, 6);
     stimuli.params = {.start = 0x1003, .block_length = 0, .increment = 4};
     stimuli.correct(VmeField::Start);
-    EXPECT_EQ(std::tuple(stimuli.params.start, stimuli.params.block_length, stimuli.params.increment), std::tuple(0x1000U, 2, 0U));
+    EXPECT_EQ(std::tuple(stimuli.params.start, stimuli.params.block_length, stimuli.params.increment),
+              std::tuple(0x1000U, 2, 0U));
 
     Command block(B, 8);
     block.params = {.block_length = 500, .tenure_length = 500, .repeat_count = 2, .increment = 4};
     block.correct(VmeField::BlockLength);
-    EXPECT_EQ(std::tuple(block.params.block_length, block.params.tenure_length, block.params.increment), std::tuple(64, 256, 4U));
+    EXPECT_EQ(std::tuple(block.params.block_length, block.params.tenure_length, block.params.increment),
+              std::tuple(64, 256, 4U));
 }
 
 TEST(VmeCommandRules, OnlyAnEndInUseHitsTheOwnWindow)
 {
     const VmeSlaveParams slave{.memory = {true, 0x10000, 0x1FFFF, 2}};
-    const auto hits = [&](int slot, const VmeCycleParams& params) { return hits_own_window(vme_descriptor(B, slot), params, slave); };
+    const auto hits = [&](int slot, const VmeCycleParams& params) {
+        return hits_own_window(vme_descriptor(B, slot), params, slave);
+    };
     EXPECT_TRUE(hits(3, {.start = 0xF000, .end = 0x10800}));
     EXPECT_FALSE(hits(3, {.start = 0, .end = 0x30000}));
     EXPECT_FALSE(hits(3, {.single_modifier = 0x3D, .start = 0x10000, .end = 0x10000}));
@@ -136,7 +150,8 @@ TEST(VmeSettingRules, FitsWindowsToTheirSizeAndSpace)
 
 TEST(VmeSettingRules, RoundsTimes)
 {
-    for (const auto& [typed, kept] : {std::pair{0U, 30}, {69U, 30}, {70U, 110}, {600U, 590}, {UINT32_MAX, 590}})
+    for (const auto& [typed, kept] :
+         {std::pair{0U, 30}, {69U, 30}, {70U, 110}, {600U, 590}, {UINT32_MAX, 590}})
         EXPECT_EQ(fit_dtack_delay(typed), kept);
     for (const auto& [typed, kept] : {std::pair{0U, 2}, {5U, 6}, {UINT32_MAX, 28}})
         EXPECT_EQ(fit_fairness_timeout(typed), kept);
@@ -150,7 +165,8 @@ TEST(VmeReports, CountOnlyWhenTheyAreWhole)
     const Bytes progress = {1, 4, 3, 2, 1, 9, 0, 0, 0};
     const Bytes error = {2, 1, 1, 2, 3, 4, 0, 0, 0, 9, 0, 0, 0, 5, 0, 0, 0, 6};
     for (const Bytes& whole : {progress, error}) {
-        EXPECT_EQ(std::pair(parse_vme_report(whole)->address, parse_vme_report(whole)->count), std::pair(0x01020304U, 9U));
+        EXPECT_EQ(std::pair(parse_vme_report(whole)->address, parse_vme_report(whole)->count),
+                  std::pair(0x01020304U, 9U));
         EXPECT_FALSE(parse_vme_report(ByteView(whole).first(whole.size() - 1)));
     }
     EXPECT_EQ(parse_access_status(Bytes{2}), VmeError::None);
@@ -162,7 +178,8 @@ TEST(VmeReports, CountOnlyWhenTheyAreWhole)
 
 TEST(MemoryView, StepsByUnitsAndKeepsSixteenLines)
 {
-    MemoryView view(VmeCommand::ReadWrite, {.address_size = A24, .cycle = VmeCycle::ReadWrite, .data_size = VmeDataSize::D16});
+    MemoryView view(VmeCommand::ReadWrite,
+                    {.address_size = A24, .cycle = VmeCycle::ReadWrite, .data_size = VmeDataSize::D16});
     const auto step = [&](MemoryStep where, std::uint32_t typed) {
         show_memory(view, [] { return Bytes{0, 0, 1, 0, 0x12, 0x34}; });
         return step_memory_view(view, where, typed);

@@ -53,11 +53,19 @@ TEST_F(PciInterpreter, KeepsWhatIsWrittenInEverySpace)
 
 TEST_F(PciInterpreter, EscapeLeavesEveryPrompt)
 {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"d 0\r", "|1"},       {"d 000000000\r", "|2"}, {"lm 0 2\r", "|4"},   {"w 000000000 m 1\r", "|6"},
-        {"scan\r", "|9"},      {"t 0 FF o 0\r", "|:"},  {"l 0 1\r", "|<"},    {"ll 0 1\r", "|;"},
-        {"s 0 FFFFF\r", "|>"}, {"d 1800 c\r", "|?"},    {"f 2 1 0\r", "Bad"}, {"what\r", "Unknown"},
-        {"d 0 m 4 s r FFFFFFFF\r", "|:"}};
+    const std::pair<std::string_view, std::string_view> cases[] = {{"d 0\r", "|1"},
+                                                                   {"d 000000000\r", "|2"},
+                                                                   {"lm 0 2\r", "|4"},
+                                                                   {"w 000000000 m 1\r", "|6"},
+                                                                   {"scan\r", "|9"},
+                                                                   {"t 0 FF o 0\r", "|:"},
+                                                                   {"l 0 1\r", "|<"},
+                                                                   {"ll 0 1\r", "|;"},
+                                                                   {"s 0 FFFFF\r", "|>"},
+                                                                   {"d 1800 c\r", "|?"},
+                                                                   {"f 2 1 0\r", "Bad"},
+                                                                   {"what\r", "Unknown"},
+                                                                   {"d 0 m 4 s r FFFFFFFF\r", "|:"}};
     for (const auto& [line, expected] : cases) {
         EXPECT_THAT(after({line}), HasSubstr(expected));
         EXPECT_THAT(after({"\x1B"}), EndsWith("PCI: |0")) << line;
@@ -69,7 +77,8 @@ TEST_F(PciInterpreter, ACycleSequenceReadsWithoutLookingAtTheData)
 {
     EXPECT_THAT(after({"q 10 17\r"}), HasSubstr("completed"));
     ASSERT_EQ(session.bus.cycles.size(), 2U);
-    EXPECT_EQ(std::pair(session.bus.cycles[1].access, session.bus.cycles[1].address), std::pair(Access::Read, 0x14UL));
+    EXPECT_EQ(std::pair(session.bus.cycles[1].access, session.bus.cycles[1].address),
+              std::pair(Access::Read, 0x14UL));
 }
 
 TEST_F(PciInterpreter, EchoesItsSettingsUntilItIsReset)

@@ -58,7 +58,8 @@ void send_input(const Console& console)
     const ConsoleOccupation occupation(record);
     // With the cursor left of the input, the line holds output and nothing that was typed.
     const bool typed = record.cursor.column >= record.input_start;
-    record.cursor.column = typed ? end_of_text(record, record.cursor.line, record.input_start) : record.input_start;
+    record.cursor.column =
+        typed ? end_of_text(record, record.cursor.line, record.input_start) : record.input_start;
     const ConsoleLine& line = input_line(record);
     const std::string input(line.begin() + record.input_start, line.begin() + record.cursor.column);
     const bool is_address = record.prompt_mode != PromptMode::Command && input.ends_with('/');

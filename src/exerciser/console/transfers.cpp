@@ -25,9 +25,7 @@ std::optional<std::string> memory_file_name(const Console& console, MemoryKind k
 
 void report_cannot_open(const ConsoleHost& host, const std::string& name, std::string_view advice)
 {
-    host.tell("Error",
-              fmt::format("Cannot open file:\n{}{}", display_text(name), advice),
-              "Continue");
+    host.tell("Error", fmt::format("Cannot open file:\n{}{}", display_text(name), advice), "Continue");
 }
 
 bool ends_transfer(std::string_view text)

@@ -25,7 +25,8 @@ constexpr MenuId kDataSizeMenu{2100};
 constexpr MenuId kOutputMenu{2101};
 constexpr MenuId kSpaceMenu{2102};
 
-constexpr std::array kWriteCommands = {static_cast<int>(PciBusCommand::Write), static_cast<int>(PciBusCommand::WriteInvalidate)};
+constexpr std::array kWriteCommands = {static_cast<int>(PciBusCommand::Write),
+                                       static_cast<int>(PciBusCommand::WriteInvalidate)};
 
 /// The item of each field, in the order of `PciField`.
 constexpr std::array kFieldItems = {2, 5, 7, 10, 12, 15, 17, 20, 23, 26, 29, 31};
@@ -40,7 +41,8 @@ std::string dialog_title(const PciCommandDescriptor& descriptor, std::string_vie
     std::string title = fmt::format("PCI Exerciser - {}", descriptor.title);
     const bool loads = descriptor.slot == PciSlot::Load || descriptor.slot == PciSlot::LocalLoad;
     if (!path.empty())
-        title += fmt::format(" {} {}", loads ? "from" : "to", display_text(path.substr(path.find_last_of("/\\:") + 1)));
+        title += fmt::format(" {} {}", loads ? "from" : "to",
+                             display_text(path.substr(path.find_last_of("/\\:") + 1)));
     return title;
 }
 
@@ -102,7 +104,9 @@ PciCommandParams read_params(const Form& form)
 bool drive_validation(Form& form, PciSlot slot, int changed_item)
 {
     PciCommandParams params = read_params(form);
-    correct_pci_command(slot, params, static_cast<PciField>(std::ranges::find(kFieldItems, changed_item) - kFieldItems.begin()));
+    correct_pci_command(
+        slot, params,
+        static_cast<PciField>(std::ranges::find(kFieldItems, changed_item) - kFieldItems.begin()));
     show_params(form, slot, params);
     return true;
 }

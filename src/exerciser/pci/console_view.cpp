@@ -76,10 +76,12 @@ void place_text(Window& window, ConsoleRecord& record)
 
     const ConsolePosition limit = scroll_limit(record);
     DLG_SetRect(window, Text, text);
-    place_scroll_bar(window, VerticalBar, Rect::sized(text.right + 1, text.top, kScrollBarThickness, text.height()),
-                     limit.line, record.visible_rows, record.scroll.line);
-    place_scroll_bar(window, HorizontalBar, Rect::sized(text.left, text.bottom + 1, text.width(), kScrollBarThickness),
-                     limit.column, record.visible_columns, record.scroll.column);
+    place_scroll_bar(window, VerticalBar,
+                     Rect::sized(text.right + 1, text.top, kScrollBarThickness, text.height()), limit.line,
+                     record.visible_rows, record.scroll.line);
+    place_scroll_bar(window, HorizontalBar,
+                     Rect::sized(text.left, text.bottom + 1, text.width(), kScrollBarThickness), limit.column,
+                     record.visible_columns, record.scroll.column);
 }
 
 void show_controls(Window& window, const ConsoleRecord& record)
@@ -119,7 +121,8 @@ std::pair<int, int> selected_columns(const ConsoleRecord& record, int line)
     if (!range || line < range->from.line || line > range->to.line)
         return {0, 0};
     const bool to_the_end = line < range->to.line || range->to.column == kLastConsoleColumn;
-    return {line == range->from.line ? range->from.column : 0, to_the_end ? kConsoleColumns : range->to.column};
+    return {line == range->from.line ? range->from.column : 0,
+            to_the_end ? kConsoleColumns : range->to.column};
 }
 
 void draw_line(Canvas& canvas, const ConsoleRecord& record, int line)
@@ -128,7 +131,8 @@ void draw_line(Canvas& canvas, const ConsoleRecord& record, int line)
         const Rect place = cells(record, line, from, to);
         canvas.colour = colour;
         canvas.text({place.left, place.top + FONT_GetFontInfo().ascent},
-                    console_line(record, line).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+                    console_line(record, line)
+                        .substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
     };
     draw(0, kConsoleColumns, kBlack);
     if (const auto [from, to] = selected_columns(record, line); from < to) {

@@ -247,7 +247,8 @@ void drive_eventproc(Window& window, Event& event)
     case EventKind::MouseDown:
         if (in_text) {
             if (!event.activating)
-                take_input(window, [&](const Console& console) { press_in_text(window, console.record, event); });
+                take_input(window,
+                           [&](const Console& console) { press_in_text(window, console.record, event); });
             break;
         }
         [[fallthrough]];

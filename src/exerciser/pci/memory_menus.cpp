@@ -1,9 +1,9 @@
 #include "exerciser/pci/memory_menus.h"
 
-#include "exerciser/hex_text.h"
 #include "exerciser/commands/command_line.h"
 #include "exerciser/commands/command_rules.h"
 #include "exerciser/console/transfers.h"
+#include "exerciser/hex_text.h"
 #include "exerciser/pci/command_dialog.h"
 #include "exerciser/pci/console_host.h"
 #include "platform/system/files.h"
@@ -30,7 +30,8 @@ std::optional<MemoryRange> run_command(const Console& console, PciSlot slot, con
 
 void load_memory(const Console& console, MemoryKind kind)
 {
-    const auto path = console.host.choose_memory_file(memory_dialog_title(kind, FileUse::Open), FileUse::Open);
+    const auto path =
+        console.host.choose_memory_file(memory_dialog_title(kind, FileUse::Open), FileUse::Open);
     const auto contents = path ? read_file(*path) : std::nullopt;
     if (!contents)
         return;
@@ -43,7 +44,8 @@ void load_memory(const Console& console, MemoryKind kind)
     const PciSlot slot = kind == MemoryKind::Pci ? PciSlot::Load : PciSlot::LocalLoad;
     const MemoryRange proposed = load_range(*file, kind);
     const auto range = run_command(
-        console, slot, {.address_size = proposed.address_size, .start = proposed.start, .end = proposed.end}, *path);
+        console, slot, {.address_size = proposed.address_size, .start = proposed.start, .end = proposed.end},
+        *path);
     if (range && console.record.busy)
         begin_memory_load(console.record, std::move(*file), *range);
     if (range)
@@ -53,14 +55,17 @@ void load_memory(const Console& console, MemoryKind kind)
 void save_memory(const Console& console, MemoryKind kind)
 {
     const PciSlot slot = kind == MemoryKind::Pci ? PciSlot::Save : PciSlot::LocalSave;
-    const auto path = console.host.choose_memory_file(memory_dialog_title(kind, FileUse::Create), FileUse::Create);
-    const auto range = path ? run_command(console, slot, console.settings.commands[slot], *path) : std::nullopt;
+    const auto path =
+        console.host.choose_memory_file(memory_dialog_title(kind, FileUse::Create), FileUse::Create);
+    const auto range =
+        path ? run_command(console, slot, console.settings.commands[slot], *path) : std::nullopt;
     if (!range)
         return;
     // Off line no data would come, and an old file is worth more than a header. If the file cannot be
     // created, the exerciser's prompt asks for another.
     const int digits = kind == MemoryKind::Local ? kLocalAddressDigits : kDigits32;
-    if (!console.record.busy || begin_memory_save(console.record, *path, memory_file_header(kind, *range, digits), *range))
+    if (!console.record.busy ||
+        begin_memory_save(console.record, *path, memory_file_header(kind, *range, digits), *range))
         record_line(console, *path);
 }
 
@@ -77,7 +82,8 @@ void drivemastermenu_itemproc(const MenuCall& call)
 void drivecommon_fnc(const MenuCall& call)
 {
     const PciSlot slot = pci_slot_of(call.item);
-    with_console(call, [&](const Console& console) { run_command(console, slot, console.settings.commands[slot]); });
+    with_console(
+        call, [&](const Console& console) { run_command(console, slot, console.settings.commands[slot]); });
 }
 
 void drivelocalcommon_fnc(const MenuCall& call)

@@ -1,14 +1,13 @@
 #include "exerciser/pci/setting_dialogs.h"
 
-#include "exerciser/hex_text.h"
 #include "exerciser/commands/command_line.h"
 #include "exerciser/commands/command_rules.h"
 #include "exerciser/form.h"
+#include "exerciser/hex_text.h"
 #include "exerciser/pci/console_host.h"
 #include "link/commands.h"
 #include "shell/dialogs/boxes.h"
 #include "shell/messages.h"
-
 
 namespace tracova {
 namespace {
@@ -45,7 +44,8 @@ void show_target(Form& form, const DriveSlave& window)
 DriveSlave drive_slave_validation(Form& form)
 {
     using namespace target;
-    const DriveSlave window = fit_target_window({.base = form.hex32(Base), .end = form.hex32(End)}, form.choice(Size));
+    const DriveSlave window =
+        fit_target_window({.base = form.hex32(Base), .end = form.hex32(End)}, form.choice(Size));
     show_target(form, window);
     return window;
 }
@@ -134,8 +134,9 @@ void driveinterrupts_fnc(const MenuCall& call)
 void resetexerciser_fnc(const MenuCall&)
 {
     const Answer answer = dlog_duobutton(
-        "Reset Exerciser", "Reset the Exerciser will remove the target window\nand set the option parameters to default. ",
-        "OK", "Cancel", BoxIcon::Warning);
+        "Reset Exerciser",
+        "Reset the Exerciser will remove the target window\nand set the option parameters to default. ", "OK",
+        "Cancel", BoxIcon::Warning);
     if (answer == Answer::First)
         show_failure(assert_sysreset());
 }

@@ -28,7 +28,8 @@ constexpr MenuId kExecutionMenu{2063};
 constexpr MenuId kCycleMenu{2069};
 constexpr MenuId kAlignmentMenu{2070};
 
-constexpr std::array kPatterns = {static_cast<int>(VmePattern::Value), static_cast<int>(VmePattern::Generated)};
+constexpr std::array kPatterns = {static_cast<int>(VmePattern::Value),
+                                  static_cast<int>(VmePattern::Generated)};
 
 /// The item of each field, in the order of `VmeField`.
 constexpr std::array kFieldItems = {2, 5, 8, 11, 14, 17, 19, 21, 24, 27, 30, 32, 35, 37, 39, 42, 44};
@@ -118,9 +119,11 @@ void read_params(const Form& form, const VmeCommandDescriptor& descriptor, VmeCy
     decimal(Increment, params.increment);
 }
 
-bool vgxr_validation(Form& form, const VmeCommandDescriptor& descriptor, VmeCycleParams& params, int changed_item)
+bool vgxr_validation(Form& form, const VmeCommandDescriptor& descriptor, VmeCycleParams& params,
+                     int changed_item)
 {
-    const auto changed = static_cast<VmeField>(std::ranges::find(kFieldItems, changed_item) - kFieldItems.begin());
+    const auto changed =
+        static_cast<VmeField>(std::ranges::find(kFieldItems, changed_item) - kFieldItems.begin());
     read_params(form, descriptor, params);
     correct_vme_command(descriptor, params, changed);
     show_params(form, descriptor, params);

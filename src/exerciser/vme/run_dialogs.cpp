@@ -1,7 +1,7 @@
 #include "exerciser/vme/run_dialogs.h"
 
-#include "exerciser/hex_text.h"
 #include "exerciser/form.h"
+#include "exerciser/hex_text.h"
 #include "exerciser/vme/session.h"
 #include "link/replies.h"
 #include "link/wire/watchdog.h"
@@ -57,7 +57,8 @@ int watch_run(Window& dialog, Event& event, void (*on_progress)(Run&))
         show_msg(Msg::TracerOffLine);
         run->ended = true;
     }
-    const VmeReport report = (packet ? parse_vme_report((*packet)->data) : std::nullopt).value_or(VmeReport{});
+    const VmeReport report =
+        (packet ? parse_vme_report((*packet)->data) : std::nullopt).value_or(VmeReport{});
     if (report.kind == VmeReportKind::Progress && on_progress) {
         show_cycle(dialog, report);
         on_progress(*run);
@@ -134,7 +135,8 @@ bool show_drive_error(const Window* below, const VmeReport& report)
         return true;
 
     if (code >= kVmeErrorCount) {
-        dlog_singlebutton_below("VGXR - Error", fmt::format("Error detected during  \nexecution : {}  ", text), "OK",
+        dlog_singlebutton_below("VGXR - Error",
+                                fmt::format("Error detected during  \nexecution : {}  ", text), "OK",
                                 BoxIcon::Warning, below);
         return false;
     }
@@ -145,8 +147,9 @@ bool show_drive_error(const Window* below, const VmeReport& report)
     if (!stimuli)
         return show_error_details(below, report);
 
-    const Answer answer = dlog_duobutton_below("SWQN - Error", fmt::format("{}  \nContinue with next cycle ?  ", text),
-                                               "Yes", "No", BoxIcon::Warning, below);
+    const Answer answer =
+        dlog_duobutton_below("SWQN - Error", fmt::format("{}  \nContinue with next cycle ?  ", text), "Yes",
+                             "No", BoxIcon::Warning, below);
     if (answer == Answer::First)
         send_drive_key(kContinueKey);
     return answer == Answer::First;

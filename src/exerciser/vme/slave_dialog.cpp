@@ -1,7 +1,7 @@
 #include "exerciser/vme/slave_dialog.h"
 
-#include "exerciser/hex_text.h"
 #include "exerciser/form.h"
+#include "exerciser/hex_text.h"
 #include "exerciser/vme/model/setting_rules.h"
 #include "exerciser/vme/session.h"
 #include "exerciser/vme/status_line.h"

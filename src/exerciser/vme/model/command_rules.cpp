@@ -70,7 +70,8 @@ void limit_block_length(const VmeCommandDescriptor& descriptor, VmeCycleParams& 
         longest = 128;
     else if (params.data_size == VmeDataSize::D8)
         longest = 0xFFFF;
-    params.block_length = static_cast<std::uint16_t>(std::clamp<int>(params.block_length, stimuli ? 2 : 1, longest));
+    params.block_length =
+        static_cast<std::uint16_t>(std::clamp<int>(params.block_length, stimuli ? 2 : 1, longest));
 }
 
 void fit_to_sizes(const VmeCommandDescriptor& descriptor, VmeCycleParams& params)
@@ -98,8 +99,9 @@ void order_addresses(const VmeCommandDescriptor& descriptor, VmeCycleParams& par
 
 std::uint8_t& active_modifier(const VmeCommandDescriptor& descriptor, VmeCycleParams& params)
 {
-    const bool blocks = params.cycle >= VmeCycle::BlockRead ||
-                        (descriptor.variant == VmeVariant::B && descriptor.command == VmeCommand::BlockSequence);
+    const bool blocks =
+        params.cycle >= VmeCycle::BlockRead ||
+        (descriptor.variant == VmeVariant::B && descriptor.command == VmeCommand::BlockSequence);
     return blocks ? params.block_modifier : params.single_modifier;
 }
 
@@ -160,13 +162,15 @@ void prepare_vme_command(const VmeCommandDescriptor& descriptor, VmeCycleParams&
     correct_vme_command(descriptor, params, VmeField::Cycle);
 }
 
-bool hits_own_window(const VmeCommandDescriptor& descriptor, VmeCycleParams params, const VmeSlaveParams& slave)
+bool hits_own_window(const VmeCommandDescriptor& descriptor, VmeCycleParams params,
+                     const VmeSlaveParams& slave)
 {
     // Local memory is not reached over the bus, and an end that is not shown is not used.
     if (descriptor.variant == VmeVariant::Stimuli || descriptor.command == VmeCommand::ReadWriteLocal)
         return false;
     return space_of(active_modifier(descriptor, params)) == slave.memory_space &&
-           (slave.memory.holds(params.start) || (descriptor.shows(VmeField::End) && slave.memory.holds(params.end)));
+           (slave.memory.holds(params.start) ||
+            (descriptor.shows(VmeField::End) && slave.memory.holds(params.end)));
 }
 
 } // namespace tracova
