@@ -17,6 +17,9 @@ using testing::Not;
 constexpr int kSearchRow = 1;
 constexpr int kExtractRow = 2;
 constexpr int kSamples = 1024;
+constexpr int kSampleBar = 3;
+constexpr int kReferenceButton = 3;
+constexpr int kOtherButton = 4;
 
 /// The sample in a row of a list whose samples have their own numbers as data.
 int sample_in(App& app, int row)
@@ -167,6 +170,81 @@ TEST_P(SearchIn, ExtractShowsOnlyMatchesAndOutlivesThePatternWindow)
 
 INSTANTIATE_TEST_SUITE_P(Sources, SearchIn, testing::Values("file", "tracer"));
 
+TEST(Search, EscapeEndsTheWaitForTheTracerAndLeavesTheListAsItWas)
+{
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    acquire_counting_trace(app);
+    app.press("Down", 5);
+    app.tracer().with([](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
+    for (const auto& [row, command, mode] :
+         {std::tuple{kSearchRow, "Next Match", "Search"}, {kExtractRow, "Extract", "Extract"}}) {
+        set_data_pattern(app, row, "xxxxxx80");
+        app.choose({"Search", command});
+        app.wait_for_status("Press ESC to cancel");
+        app.press("Esc");
+        app.wait_for_status("Cancelled");
+        expect_cursor(app, 5);
+        EXPECT_FALSE(app.menu_entry({"Search", mode}).checked) << command;
+    }
+}
+
+TEST(Search, FailedLoadLeavesTheModesAsTheRowsShowThem)
+{
+    const TestTrace trace = counting_vme_trace(0, kSamples, 0);
+    App app;
+    open_trace(app, "a.trc", trace);
+    const auto without_file = [&](const std::string& command) {
+        EXPECT_TRUE(app.menu_entry({"Search", command}).enabled);
+        app.files().write("a.trc", "");
+        app.choose({"Search", command});
+        EXPECT_THAT(app.status(), HasSubstr("trace file"));
+        app.files().write("a.trc", trace_file_bytes(trace));
+    };
+    set_data_pattern(app, kSearchRow, "xxxxxxx8");
+    without_file("Search");
+    app.press("F3");
+    expect_cursor(app, 0x08);
+
+    set_data_pattern(app, kSearchRow, "xxxxxxxC");
+    without_file("Next Match");
+    app.press("F3");
+    expect_cursor(app, 0x0C);
+
+    set_data_pattern(app, kExtractRow, "xxxxxxxC");
+    app.choose({"Search", "Extract"});
+    without_file("Extract");
+    EXPECT_TRUE(app.menu_entry({"Search", "Extract"}).checked);
+}
+
+TEST(Search, WarnsBeforeItsMarkHidesAShownExt7Pin)
+{
+    App app("pci-timing");
+    open_trace(app, "a.trc", {.model = ModelId::WqnPci, .samples = std::vector<Sample>(10)});
+    app.choose({"Window", "New List Window"});
+    app.click_cell(kListPanes.right_header, 1, 1);
+    app.press("Ins");
+    app.pick(1, "Ext7", "double");
+    app.choose({"Search", "Edit Pattern"});
+    for (const int row : {kSearchRow, kExtractRow}) {
+        app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "FRAME#"), row);
+        app.type("0");
+        app.press("Return");
+    }
+    for (const auto& [command, mode] : {std::pair<std::string, std::string>{"Next Match", "Search"},
+                                        {"Search", "Search"},
+                                        {"Extract", "Extract"}}) {
+        app.choose({"Search", command});
+        app.wait_for_dialog(mode + " will overwrite sampled");
+        app.click("Cancel");
+        EXPECT_FALSE(app.menu_entry({"Search", mode}).checked) << command;
+    }
+    app.press("F3");
+    app.click("Start");
+    app.press("F3");
+    EXPECT_EQ(app.dialog(), "") << "the same pattern asks only once";
+    EXPECT_TRUE(app.menu_entry({"Search", "Search"}).checked);
+}
+
 TEST(InsertSignal, AddsThePickedColumnsToTheSearchPattern)
 {
     App app;
@@ -189,10 +267,23 @@ TEST(InsertSignal, AddsThePickedColumnsToTheSearchPattern)
                 ElementsAre(before[0], "BERR*", "DTACK*", before[1]));
 }
 
+void select_signal(App& app, const std::string& signal)
+{
+    const Words names = app.column(kWavePanes.left_body, 1);
+    const auto row =
+        std::ranges::find_if(names, [&](const std::string& name) { return name.starts_with(signal); });
+    app.click_cell(kWavePanes.left_body, 1, static_cast<int>(row - names.begin()) + 1);
+}
+
+void step_to(App& app, const std::string& key, int sample)
+{
+    app.press(key);
+    app.wait_until([&] { return app.scroll_value(kSampleBar) == sample; }, fmt::format("X on {}", sample));
+}
+
 TEST(EdgeSearch, StopsAtTheChosenKindOfEdge)
 {
     constexpr int kTrigger = 100;
-    constexpr int kSampleBar = 3;
     const ModelRecord model = test_model(ModelId::Vme);
     TestTrace trace = counting_vme_trace(0, 20'000, kTrigger);
     trace.sampling = kSamplingTiming;
@@ -202,32 +293,43 @@ TEST(EdgeSearch, StopsAtTheChosenKindOfEdge)
     }
     App app;
     open_trace(app, "a.trc", trace);
-    const Words names = app.column(kWavePanes.left_body, 1);
-    const auto strobe =
-        std::ranges::find_if(names, [](const std::string& name) { return name.starts_with("AS*"); });
-    app.click_cell(kWavePanes.left_body, 1, static_cast<int>(strobe - names.begin()) + 1);
-    const auto step = [&](const std::string& key, int sample) {
-        app.press(key);
-        app.wait_until([&] { return app.scroll_value(kSampleBar) == sample; },
-                       fmt::format("X on {}", sample));
-    };
-    step("F4", 110);
-    step("F4", 120);
-    step("F4", 9000);
-    step("F3", 119);
+    select_signal(app, "AS*");
+    step_to(app, "F4", 110);
+    step_to(app, "F4", 120);
+    step_to(app, "F4", 9000);
+    step_to(app, "F3", 119);
 
     app.choose({"Search", "Edge Option", "Rising Edge"});
-    step("F4", 120);
-    step("F4", 15'000);
+    step_to(app, "F4", 120);
+    step_to(app, "F4", 15'000);
     app.press("F4");
     app.wait_for_dialog("edge");
-    step("Return", 15'000);
+    step_to(app, "Return", 15'000);
+}
+
+TEST(EdgeSearch, TracerFindsTheChangesOfABusAndNoneBeforeTheFirstSample)
+{
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    app.choose({"Edit", "Sampling Mode", "50 MHz Timing"});
+    std::vector<sim::BusCycle> cycles;
+    for (const int address : {0x100, 0x100, 0x200, 0x200, 0x200, 0x300})
+        cycles.push_back(sim::write_cycle(address, 0));
+    app.tracer().script(cycles, sim::AfterScript::Repeat);
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+    select_signal(app, "Address");
+    app.press("F3");
+    app.wait_for_dialog("edge");
+    step_to(app, "Return", 0);
+
+    // A cycle takes 15 samples, and its address appears at the seventh.
+    for (const int cycle : {0, 2, 5, 6})
+        step_to(app, "F4", 15 * cycle + 6);
+    step_to(app, "F3", 15 * 5 + 5);
 }
 
 TEST(TraceCompare, TilesTwoListsOnTheirTriggers)
 {
-    constexpr int kReferenceButton = 3;
-    constexpr int kOtherButton = 4;
     App app;
     open_trace(app, "a.trc", counting_vme_trace(0, 900, 500));
     app.files().write("b.trc", trace_file_bytes({.trigger = 300,
@@ -257,6 +359,24 @@ TEST(TraceCompare, TilesTwoListsOnTheirTriggers)
     app.choose({"File", "Compare Again"});
     app.wait_for_dialog("Comparing the traces!");
     EXPECT_EQ(app.windows().size(), 2u);
+}
+
+TEST(TraceCompare, OpensAListAsFileOpenDoes)
+{
+    App app;
+    open_trace(app, "a.trc", counting_vme_trace(0, 10, 5));
+    const Words first_row = app.row(kListPanes.right_body, 1);
+    app.files().write("b.trc", trace_file_bytes(counting_vme_trace(0, 10, 5)));
+    app.choose({"File", "Trace Compare"});
+    app.click_item(kReferenceButton);
+    app.choose_file("b.trc");
+    app.press("Ctrl+S");
+    app.choose_in_pop_up("First line");
+    app.click("Compare");
+    app.click("OK");
+    app.activate("b.trc");
+    EXPECT_EQ(app.row(kListPanes.right_body, 1), first_row);
+    expect_cursor(app, 0);
 }
 
 TEST(Count, CountsTheLinesAskedForWithinTheTrace)

@@ -170,6 +170,27 @@ TEST(Sequencer, EditsExpressionsDelaysAndSamplingAndGoesBackToSingleEvent)
     EXPECT_THAT(app.text(kSequencerItem), HasSubstr("If (AnyThing) then"));
 }
 
+TEST(Sequencer, DelayHoldsTheTriggerBack)
+{
+    App app({.board = "vme", .options = {.depth = 64}});
+    enter_sequencer(app);
+    insert_before(app, "Trigger", "Delay");
+    enter_number(app, "9500");
+    std::vector<sim::BusCycle> cycles;
+    for (int number = 0; number < 100; ++number) {
+        cycles.push_back(sim::write_cycle(0, number));
+        cycles.back().gap = std::chrono::microseconds(1) - cycles.back().length;
+    }
+    app.tracer().script(cycles);
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+    const Words lines = app.column(kListPanes.left_body, 1);
+    const int trigger_row = static_cast<int>(std::ranges::find(lines, "TRIG:") - lines.begin()) + 1;
+    EXPECT_THAT(
+        app.cell(kListPanes.right_body, app.column_titled(kListPanes.right_header, "Data"), trigger_row),
+        HasSubstr("0000000A"));
+}
+
 TEST(Sequencer, ExpressionDialogHasHelp)
 {
     App app("vme");

@@ -35,6 +35,7 @@ enum Item {
 
 constexpr int kCompareAgainItem = 13;
 constexpr int kAlignAtTrigger = 1;
+constexpr int kWholeTraceMode = 3;
 constexpr std::string_view kAnyTraceFile = "*.trc";
 
 /// Kept for the program's run. What follows the alignment is only remembered.
@@ -42,7 +43,7 @@ struct CompareSettings {
     std::string reference{kAnyTraceFile};
     std::string other{kAnyTraceFile};
     int alignment = kAlignAtTrigger;
-    int mode = 3;
+    int mode = kWholeTraceMode;
     std::uint16_t lines = 16;
     bool ignore_data = false;
     bool ignore_times = false;
@@ -92,7 +93,7 @@ Msg bring_up_list(Window*& list, const std::string& path)
             restore_window(*list);
         return Msg::None;
     }
-    auto hub = windowhub_create(true);
+    auto hub = windowhub_create();
     const WindowHub* const record = hub.get();
     hub->trace->name = path;
     if (const Msg error = load_trace_info(*hub); error != Msg::None)
@@ -136,8 +137,7 @@ void choose_file(Window& dialog, int item, std::string_view title, std::string& 
     FileRequest request{.title = std::string(title),
                         .filters = {{"Trace File (*.trc)", std::string(kAnyTraceFile)}},
                         .file_name = path == kAnyTraceFile ? "" : path};
-    fileopendlog_create(request);
-    path = request.file_name;
+    path = fileopendlog_create(request) ? full_path(request.file_name) : "";
     show_file(dialog, item, path);
 }
 
@@ -195,6 +195,8 @@ int trccompdlog_filterproc(Window& dialog, Event& event)
     for (const auto& [letter, item] : kCtrlKeys) {
         if (event.ctrl && event.is_key_down(static_cast<Key>(letter))) {
             DLG_SetFocus(dialog, item);
+            if (item == AlignmentChoice || item == ModeChoice)
+                invoke_combomenu(dialog, item, item == ModeChoice ? kModeMenu : kAlignmentMenu, item);
             return 0;
         }
     }

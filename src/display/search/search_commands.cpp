@@ -14,14 +14,15 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 namespace tracova {
 
 namespace {
 
 /// The fields of the PCI timing boards that show the Ext7 pin, whose bit the search mark takes.
 constexpr std::array<IndexCode, 4> kExt7Fields{2, 32, 40, 41};
+
+constexpr std::string_view kSearchWarning = "Search will overwrite sampled\nvalues of the Ext7 pin.\n";
+constexpr std::string_view kExtractWarning = "Extract will overwrite sampled\nvalues of the Ext7 pin.\n";
 
 /// A state list that a search command works on, with the pattern that it is to use.
 struct ListSearch {
@@ -83,7 +84,7 @@ Result<ListSearch> begin_search(Window* window, PatternKind kind, bool toggles)
     return ListSearch{pair->list, pair->hub, pattern, find_abssampno(pair->hub, get_marker(pair->hub))};
 }
 
-bool may_overwrite_ext7(const WindowHub& hub, std::string_view command)
+bool may_overwrite_ext7(const WindowHub& hub, std::string_view warning)
 {
     const auto shows_ext7 = [](const IndexNode& column) {
         return std::ranges::count(kExt7Fields, column.code) > 0;
@@ -91,9 +92,7 @@ bool may_overwrite_ext7(const WindowHub& hub, std::string_view command)
     if (!is_pci_timing_model(hub.trace->model->id) ||
         std::ranges::none_of(hub.data->list_columns, shows_ext7))
         return true;
-    return dlog_duobutton("Warning",
-                          fmt::format("{} will overwrite sampled\nvalues of the Ext7 pin.\n", command),
-                          "Start", "Cancel", BoxIcon::Warning) == Answer::First;
+    return dlog_duobutton("Warning", warning, "Start", "Cancel", BoxIcon::Warning) == Answer::First;
 }
 
 /// Shows a failure, and tells whether it left the search without a match to stand on.
@@ -141,7 +140,7 @@ void go_to_match(Window* window, SearchDirection direction)
         return show_msg(search.error());
     const bool changed =
         !search->hub.search || !pattern_equals(search->pattern, search->state().search_pattern);
-    if (changed && !may_overwrite_ext7(search->hub, "Search"))
+    if (changed && !may_overwrite_ext7(search->hub, kSearchWarning))
         return;
 
     SearchState& state = search->state();
@@ -159,6 +158,9 @@ void go_to_match(Window* window, SearchDirection direction)
     if (!result || show_miss(*result)) {
         state.search_on = false;
         show_failure(search->reload());
+    } else if (result != Msg::None) {
+        // The list still has the rows it had, and the next step must not trust marks of another pattern.
+        state.search_on = rows_are_marked;
     }
 }
 
@@ -186,13 +188,16 @@ void search_fnc(const MenuCall& call)
     const Result<ListSearch> search = begin_search(call.window, PatternKind::Search, true);
     if (!search)
         return show_msg(search.error());
-    if (!search->state().search_on && !may_overwrite_ext7(search->hub, "Search"))
+    if (!search->state().search_on && !may_overwrite_ext7(search->hub, kSearchWarning))
         return;
     SearchState& state = search->state();
     state.search_pattern = search->pattern;
     state.search_on = state.running = state.wrap_allowed = !state.search_on;
-    if (!state.search_on || show_miss(search->load_match(search->origin, search->origin)))
+    const Msg result = state.search_on ? search->load_match(search->origin, search->origin) : Msg::None;
+    if (!state.search_on || show_miss(result))
         show_failure(search->reload());
+    else if (result != Msg::None)
+        state.search_on = false;
     state.running = false;
 }
 
@@ -214,15 +219,16 @@ void extract_fnc(const MenuCall& call)
     } else if (SearchState& state = search->state(); state.extract_on) {
         state.extract_pattern = search->pattern;
         state.extract_on = false;
-        show_failure(search->reload());
-    } else if (may_overwrite_ext7(search->hub, "Extract")) {
+        const Msg result = search->reload();
+        // After a failure the list still has the rows it had, here as below.
+        state.extract_on = result != Msg::None;
+        show_failure(result);
+    } else if (may_overwrite_ext7(search->hub, kExtractWarning)) {
         state.extract_pattern = search->pattern;
         state.extract_on = true;
         state.position = search->origin;
         const Msg result = list_scrolltrace(search->list, ListLoad::Search, search->origin);
-        // The list still has the rows it had.
-        if (result != Msg::None)
-            state.extract_on = false;
+        state.extract_on = result == Msg::None;
         show_failure(result);
     }
     search_toolbar_adjust(WND_Front());

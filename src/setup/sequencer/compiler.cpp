@@ -34,7 +34,8 @@ constexpr SamplingName kSamplingNames[] = {
 /// A branch that is always taken and that the text does not show.
 SeqBranch implicit_branch(int slot)
 {
-    return {kSeqNone, truth_of_anything(), kSeqNoExpression, static_cast<std::uint8_t>(kActionImplicit | slot)};
+    return {kSeqNone, truth_of_anything(), kSeqNoExpression,
+            static_cast<std::uint8_t>(kActionImplicit | slot)};
 }
 
 /// The idle or the halt state, which store nothing.
@@ -86,7 +87,7 @@ struct Compiler {
         Expression& codes = compiled->tokens;
         codes.resize(2 * packed_size(codes), ExprCode::End);
         for (std::size_t index = 0; index < codes.size(); index += 2)
-            seq.pool[++seq.last_pool] = static_cast<int>(codes[index]) << 4 | static_cast<int>(codes[index + 1]);
+            seq.pool[++seq.last_pool] = pack_codes(codes[index], codes[index + 1]);
         return true;
     }
 
@@ -311,9 +312,9 @@ struct Compiler {
         seq.last_state = std::min(last_slot + 1, kLastSlot);
         if (last_slot < kLastSlot && !last_slot_shared)
             seq.states[seq.last_state] = make_end_state(seq.sampling);
-        return std::ranges::all_of(std::span(seq.branches).first(seq.last_branch + 1), [this](SeqBranch& branch) {
-            return !(branch.action & kActionGoto) || resolve_goto(branch);
-        });
+        return std::ranges::all_of(
+            std::span(seq.branches).first(seq.last_branch + 1),
+            [this](SeqBranch& branch) { return !(branch.action & kActionGoto) || resolve_goto(branch); });
     }
 };
 

@@ -8,8 +8,6 @@ namespace tracova {
 
 namespace {
 
-constexpr int kTimingEventSlots = 4;
-
 /// A line without fields shows the cursor on its label.
 constexpr std::size_t kSelectedLabelWidth = 5;
 

@@ -32,9 +32,8 @@ bool excludes_transfer_details(const SetupRecord& setup)
 
 void trigger_on_anything(SeqData& seq)
 {
-    constexpr std::uint8_t kPackedAnything = 0x8F;
     seq.slots[0] = kNoEvent;
-    seq.pool[1] = kPackedAnything;
+    seq.pool[1] = pack_codes(ExprCode::Anything, ExprCode::End);
     seq.branches[0].truth = truth_of_anything();
 }
 

@@ -10,6 +10,9 @@ namespace tracova {
 /// The Sampling and Store lines of the first state, which always open the program.
 inline constexpr int kHeaderLines = 2;
 
+/// Timing mode has comparators for this many event slots only.
+inline constexpr int kTimingEventSlots = 4;
+
 /// What a command starts from.
 struct SeqEditContext {
     const SetupRecord& setup;

@@ -16,8 +16,6 @@ constexpr int kCountCharacters = 7;
 constexpr int kGotoCharacters = 2;
 /// By `DelayUnit`.
 constexpr std::array<int, kDelayUnits> kDelayCharacters{9, 6, 3};
-/// Timing mode has comparators for the slots below this one only.
-constexpr int kFirstStateOnlySlot = 4;
 
 /// Brings a program whose values were changed in place into the form that the compiler gives it.
 Result<SeqData> recompiled(const SeqEditContext& context, const SeqData& draft)
@@ -31,7 +29,7 @@ Result<SeqData> edit_sampling(const SeqEditContext& context, int slot)
     SeqData draft = context.setup.seq;
     if (samples_pci_clocks(context))
         return Msg::SeqNotEditable;
-    if (draft.slots[kFirstStateOnlySlot] != kNoEvent)
+    if (draft.slots[kTimingEventSlots] != kNoEvent)
         return Msg::SeqTooManyEventsForTiming;
     if (target.pci_sampling ? excludes_transfer_details(context.setup) : target.fixed_sampling)
         return draft;
@@ -67,7 +65,8 @@ Result<SeqData> edit_delay(const SeqEditContext& context, int timer, FieldKind f
     SeqData draft = context.setup.seq;
     Delay delay{draft.delays[timer], draft.delay_units[timer]};
     if (field == FieldKind::DelayValue) {
-        delay.value = context.prompts.number(draft.delays[timer], kDelayCharacters[static_cast<int>(delay.unit)]);
+        delay.value =
+            context.prompts.number(draft.delays[timer], kDelayCharacters[static_cast<int>(delay.unit)]);
     } else {
         const auto choice = context.prompts.choose({"&ns", "&us", "&ms"}, std::nullopt);
         if (!choice)
@@ -119,13 +118,15 @@ Result<SeqData> edit_goto(const SeqEditContext& context, std::size_t text_line)
         return Msg::SeqNotPossible;
     ProgramText text = context.text;
     ProgramLine& line = text[text_line];
-    auto number = static_cast<std::int32_t>(leading_number(line.text.substr(line.fields[0].span.start)).value_or(1));
+    // Every round starts from the present target, so that Cancel is a way out.
+    const auto present =
+        static_cast<std::int32_t>(leading_number(line.text.substr(line.fields[0].span.start)).value_or(1));
     for (;;) {
-        number = context.prompts.number(number, kGotoCharacters);
-        line.text = fmt::format("Goto {}", number);
+        line.text = fmt::format("Goto {}", context.prompts.number(present, kGotoCharacters));
         if (Result<SeqData> compiled = compile_edit(context, text))
             return compiled;
-        context.prompts.inform("error", "  Only an existing State number\ncan be used as parameter for Goto.", "Ok");
+        context.prompts.inform("error", "  Only an existing State number\ncan be used as parameter for Goto.",
+                               "Ok");
     }
 }
 

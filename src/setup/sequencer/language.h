@@ -12,8 +12,8 @@
 namespace tracova {
 
 /// By `TriggerPosition`.
-inline constexpr std::array<std::string_view, kTriggerPositions> kTriggerPositionNames{"START", "MIDDLE", "END",
-                                                                                       "25%", "75%"};
+inline constexpr std::array<std::string_view, kTriggerPositions> kTriggerPositionNames{"START", "MIDDLE",
+                                                                                       "END", "25%", "75%"};
 /// By `DelayUnit`.
 inline constexpr std::array<std::string_view, kDelayUnits> kDelayUnitNames{"ns", "us", "ms"};
 
@@ -41,6 +41,12 @@ constexpr bool is_event(ExprCode code)
 constexpr bool is_keyword(ExprCode code)
 {
     return code == ExprCode::Anything || code == ExprCode::Nothing;
+}
+
+/// The pool byte that holds two tokens.
+constexpr std::uint8_t pack_codes(ExprCode first, ExprCode second)
+{
+    return static_cast<std::uint8_t>(static_cast<int>(first) << 4 | static_cast<int>(second));
 }
 
 /// The pool bytes that an expression takes, its end code included.

@@ -219,6 +219,10 @@ TEST_F(SeqEditing, GotoBoxReturnsUntilTheStateExists)
     EXPECT_EQ(boxes.size(), 3u);
     EXPECT_EQ(selected(), "2");
 
+    numbers = {9};
+    EXPECT_EQ(run(SeqCommand::Edit), Msg::None) << "Cancel after a wrong number keeps the target";
+    EXPECT_EQ(selected(), "2");
+
     setup.events[1].name = "a b";
     EXPECT_EQ(run(SeqCommand::Edit), Msg::SeqNotPossible);
 }
