@@ -15,7 +15,8 @@ constexpr Size kGraphSize{600, 400};
 /// Enters statistics, in which the tracer then reports only what the test tells it to.
 void enter_statistics(App& app)
 {
-    app.tracer().with([](sim::Tracer& tracer) { sim::find_extension<sim::Statistics>(tracer)->reporting = false; });
+    app.tracer().with(
+        [](sim::Tracer& tracer) { sim::find_extension<sim::Statistics>(tracer)->reporting = false; });
     app.choose({"Statistics"});
     app.wait_for_window("Histogram");
     app.resize_window(kGraphSize);
@@ -47,13 +48,18 @@ std::vector<Colour> column_at(App& app, int x)
 void expect_bar(App& app, int x, int percent)
 {
     constexpr int kFullScaleSteps = 68;
-    app.wait_until([&] { return std::abs(std::ranges::count(column_at(app, x), kDarkRed) * 100 / kFullScaleSteps - percent) <= 3; },
-                   "a bar of " + std::to_string(percent) + " %");
+    app.wait_until(
+        [&] {
+            return std::abs(std::ranges::count(column_at(app, x), kDarkRed) * 100 / kFullScaleSteps -
+                            percent) <= 3;
+        },
+        "a bar of " + std::to_string(percent) + " %");
 }
 
 sim::StatisticsSettings settings_on_tracer(App& app)
 {
-    return app.tracer().with([](sim::Tracer& tracer) { return sim::current_target(tracer)->setup.active().statistics; });
+    return app.tracer().with(
+        [](sim::Tracer& tracer) { return sim::current_target(tracer)->setup.active().statistics; });
 }
 
 Words texts_of(const std::vector<Entry>& entries)
@@ -110,7 +116,8 @@ TEST(Statistics, OptionsReachTheTracerAndForbidContinuing)
     app.click_tool("time-history");
     app.click_tool("time-history");
     app.choose({"Options", "Histogram"});
-    EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("Histogram"), "VME Time History Curve : VME1", "VME Time History Curve : VME0", HasSubstr("VME")));
+    EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("Histogram"), "VME Time History Curve : VME1",
+                                           "VME Time History Curve : VME0", HasSubstr("VME")));
     run(app);
     halt(app);
 
@@ -120,7 +127,8 @@ TEST(Statistics, OptionsReachTheTracerAndForbidContinuing)
     app.choose_in_pop_up("None");
     app.pick(5, "AnyThing");
     app.click("OK");
-    EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("Histogram"), "VME Time History Curve : AnyThing", HasSubstr("VME")));
+    EXPECT_THAT(app.windows(),
+                ElementsAre(HasSubstr("Histogram"), "VME Time History Curve : AnyThing", HasSubstr("VME")));
     EXPECT_EQ(app.menu({"Options", "Time History"}).front().text, "AnyThing");
     EXPECT_FALSE(app.tool("run-multiple").enabled);
 
@@ -132,7 +140,14 @@ TEST(Statistics, OptionsReachTheTracerAndForbidContinuing)
     app.click_tool("options");
     EXPECT_EQ(app.text(7), "2M");
     app.press("Esc");
-    app.choose({"Options", "Sampling Mode", texts_of(app.menu({"Options", "Sampling Mode"})).at(1)});
+    run(app);
+    halt(app);
+    app.choose({"Options", "Sampling Mode", "Timing Speed", "25 MHz Timing"});
+    EXPECT_FALSE(app.tool("run-multiple").enabled);
+    EXPECT_TRUE(app.menu_entry({"Options", "Sampling Mode", "Timing Speed", "25 MHz Timing"}).checked);
+    EXPECT_THAT(texts_of(app.menu({"Options", "Sampling Mode"})),
+                ElementsAre("State", "25 MHz Timing", "Timing Speed"));
+    app.choose({"Options", "Sampling Mode", "25 MHz Timing"});
 
     run(app);
     const sim::StatisticsSettings sent = settings_on_tracer(app);
@@ -192,18 +207,47 @@ TEST(Statistics, ThePciProfileTilesFourGraphsThatCloseWithTheLink)
     App app("pci");
     app.choose({"Statistics"});
     app.click_tool("bus-profile");
-    EXPECT_THAT(app.windows(), ElementsAre("PCI Bus Utilization Histogram", "PCI Bus Transfer Rate Histogram", "PCI Data Transfers Histogram", "PCI Wait Cycles Histogram", HasSubstr("PCI")));
+    EXPECT_THAT(app.windows(),
+                ElementsAre("PCI Bus Utilization Histogram", "PCI Bus Transfer Rate Histogram",
+                            "PCI Data Transfers Histogram", "PCI Wait Cycles Histogram", HasSubstr("PCI")));
     app.choose({"Session", "Start on Trigger"});
     run(app);
     EXPECT_EQ(settings_on_tracer(app).flags, 0x2004U);
     EXPECT_FALSE(app.menu_entry({"Session", "Start Immediately"}).enabled);
-    app.wait_until([&] { return std::ranges::count(column_at(app, 200), kDarkRed) > 0; }, "the tracer's own counters");
+    app.wait_until([&] { return std::ranges::count(column_at(app, 200), kDarkRed) > 0; },
+                   "the tracer's own counters");
     app.picture("statistics-profile");
 
     app.click_tool("time-history");
     app.wait_for_window("PCI Time History Curve : Wait Cycles / Data Transfer");
     app.tracer().set_silent(true);
     app.wait_until([&] { return app.windows().empty(); }, "the windows to close");
+}
+
+TEST(Statistics, LosingTheLinkUnderTheExitQuestionLeavesNoGraph)
+{
+    App app("vme");
+    enter_statistics(app);
+    run(app);
+    app.close_window();
+    app.wait_for_dialog("You cannot exit from statistics");
+    app.tracer().vanish();
+    app.wait_for_status("off line");
+    app.press("Esc");
+    app.wait_until([&] { return app.windows().empty(); }, "the graph to close");
+}
+
+TEST(Statistics, ANewCurrentSetupBringsTheGraphsOfItsOwnFunction)
+{
+    App app("pci");
+    enter_statistics(app);
+    app.choose({"Function", "Bus Transfer Rate"});
+    app.choose({"File", "New", "PCI Setup"});
+    app.choose({"Statistics"});
+    app.click("OK");
+    app.click("No");
+    app.wait_for_window("Event Counting");
+    EXPECT_THAT(app.windows(), SizeIs(3));
 }
 
 /// Whether a bar or a curve crosses the middle of the plot.
@@ -245,7 +289,9 @@ TEST_P(OffLine, EveryFunctionCanBeSimulatedAtAnySize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Statistics, OffLine, testing::Values(std::tuple{"vme", "VME Setup", 3}, std::tuple{"pci", "PCI Setup", 4}));
+INSTANTIATE_TEST_SUITE_P(Statistics, OffLine,
+                         testing::Values(std::tuple{"vme", "VME Setup", 3},
+                                         std::tuple{"pci", "PCI Setup", 4}));
 
 } // namespace
 } // namespace tracova

@@ -66,6 +66,8 @@ TEST_F(Engine, ShowsCountsAsSharesOfTheTimeBase)
 
     feed({0xFFFFFFFF, 0xFFFFFFFF});
     EXPECT_THAT(bar(1), FieldsAre(10000, "100%", "4294967295"));
+    feed({1000, 7000});
+    EXPECT_THAT(bar(1), FieldsAre(70000, "700%", "7000"));
     feed({0, 7});
     EXPECT_THAT(bar(1), FieldsAre(0, "0.0%", "7"));
     EXPECT_EQ(engine.elements[2].history.size(), 1U) << "a short packet leaves the higher counters alone";
@@ -213,9 +215,11 @@ TEST_F(Engine, SimulatedPacketsAreConsistent)
         EXPECT_EQ(levels, engine.counters[1].lastTimeBase);
 
         const ConnectedBoard pci(kPciBoard);
-        measure(PciProfile, ModelId::Pci752);
-        simulate();
-        EXPECT_EQ(engine.counters[1].lastTimeBase, 32766U);
+        for (const StatFunction function : {PciProfile, BusTransferRate}) {
+            measure(function, ModelId::Pci752);
+            simulate();
+            EXPECT_EQ(engine.counters[1].lastTimeBase, 32766U);
+        }
         measure(BusUtilization, ModelId::Pci752);
         simulate();
         EXPECT_LE(engine.elements[kEfficiencyElement].current, 10000);

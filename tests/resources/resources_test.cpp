@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "platform/system/files.h"
 #include "platform/system/text.h"
+#include "platform/toolkit/desktop.h"
 #include "platform/toolkit/qt/resource_file.h"
 #include "platform/toolkit/qt/toolkit.h"
 #include "support/running_toolkit.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -135,6 +137,16 @@ TEST_F(Resources, EveryMenuIsBoundAndHasNoDeadItem)
             }
         }
     }
+}
+
+TEST_F(Resources, EveryMessageHasAText)
+{
+    const std::string header = read_file(MESSAGES_HEADER).value();
+    const std::regex enumerator(R"((\w+) = ([1-9]\d*),)");
+    std::sregex_iterator each(header.begin(), header.end(), enumerator);
+    ASSERT_NE(each, std::sregex_iterator());
+    for (; each != std::sregex_iterator(); ++each)
+        EXPECT_NE(ALRT_GetErrorMsg(std::stoi(each->str(2))), "Message " + each->str(2)) << each->str(1);
 }
 
 TEST_F(Resources, EveryToolbarButtonIsBoundAndHasAPicture)

@@ -1,5 +1,6 @@
 #include "platform/toolkit/menus.h"
 #include "records/grid_state.h"
+#include "records/stat_window.h"
 #include "records/trace_info.h"
 #include "shell/dialogs/controls.h"
 #include "shell/dialogs/dialog.h"
@@ -82,6 +83,23 @@ TEST_F(Shell, TheSixthBusKindDoesNotOverwriteTheNextGroupsSlot)
     close(waveform);
     EXPECT_EQ(get_window_setting(open(WindowKind::List)), Placement::Normal);
     EXPECT_EQ(get_window_setting(open(WindowKind::Waveform, ModelId::SwqnVme)), Placement::Normal);
+}
+
+TEST_F(Shell, OnlyTheTimeHistoriesOfTheFirstElementsHaveASlot)
+{
+    const auto open_history = [](int element) -> Window& {
+        Window& window = open(WindowKind::Statistics);
+        hub_of(window)->stat = std::make_unique<StatWindow>(
+            StatWindow{.windowKind = StatWindowKind::TimeHistory, .bars = {{.element = element}}});
+        return window;
+    };
+    for (const auto& [element, placement] :
+         {std::pair{8, Placement::Maximized}, {9, Placement::Normal}, {16, Placement::Normal}}) {
+        Window& first = open_history(element);
+        show_document(first, Placement::Maximized);
+        close(first);
+        EXPECT_EQ(get_window_setting(open_history(element)), placement) << element;
+    }
 }
 
 TEST_F(Shell, ProgressReportsOnlyTheUsersCancelAndThatOnce)

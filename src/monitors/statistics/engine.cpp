@@ -10,20 +10,14 @@
 namespace tracova {
 namespace {
 
-/// A rate per second as hundredths of a million, rounded.
-std::int64_t hundredths_of_millions(std::uint64_t rate)
-{
-    return static_cast<std::int64_t>((rate + 5000) / 10000);
-}
-
-/// The share of `whole` in hundredths of a percent. It has 16 bits, which hold up to 327 percent.
+/// The share of `whole` in hundredths of a percent.
 std::int64_t share(std::uint64_t part, std::uint64_t whole)
 {
     if (whole == 0)
         return 0;
     constexpr double kLargestConvertible = 9e18;
-    const double hundredths = static_cast<double>(part) * 10000 / static_cast<double>(whole);
-    return static_cast<std::int16_t>(static_cast<std::int64_t>(std::min(hundredths, kLargestConvertible)));
+    const double hundredths = static_cast<double>(part) * kHundredPercent / static_cast<double>(whole);
+    return static_cast<std::int64_t>(std::min(hundredths, kLargestConvertible));
 }
 
 void record(StatDisplayElement& element, std::int64_t current, std::int64_t average)
@@ -124,7 +118,9 @@ void finish_transfer_rate(StatEngine& engine, const Measurement& measurement)
         total.lastCount = 0;
         for (const int master : std::span(bars).first(bars.size() - 1))
             total.lastCount += engine.counters[master].lastCount;
-        record_rate(engine.elements[bars.back()], total);
+        add_packet(total);
+        record(engine.elements[bars.back()], hundredths_of_millions(total.lastCount),
+               hundredths_of_millions(total.totalCount / total.totalTime));
     }
     if (isKRNAll() && !samples_every_clock(measurement)) {
         const std::uint64_t clocks = clocks_of_interval(engine, measurement, kRateIntervalElement);
@@ -164,6 +160,12 @@ void reset_if_due(StatEngine& engine)
 }
 
 } // namespace
+
+std::int64_t hundredths_of_millions(std::uint64_t rate)
+{
+    constexpr std::uint64_t kHundredth = 10'000;
+    return static_cast<std::int64_t>((rate + kHundredth / 2) / kHundredth);
+}
 
 void restart_statistics(StatEngine& engine)
 {

@@ -70,6 +70,9 @@ struct StatEngine {
     bool firstPacketPending = true;
 };
 
+/// A rate per second as hundredths of a million, rounded.
+std::int64_t hundredths_of_millions(std::uint64_t rate);
+
 /// Forgets all values and arms the automatic reset if the settings ask for it.
 void restart_statistics(StatEngine& engine);
 

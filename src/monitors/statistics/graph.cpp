@@ -171,9 +171,21 @@ void draw_bars(const Drawing& drawing)
     }
 }
 
-/// Draws one of the three lines of text under the bars, small enough for no two texts to touch.
-template <typename TextOf>
-void draw_label_line(const Drawing& drawing, int line, TextOf text_of_bar)
+enum LabelLine { TitleLine, FirstValueLine, SecondValueLine };
+
+std::string_view label_of(const Drawing& drawing, const StatBar& bar, LabelLine line)
+{
+    if (!bar.shown)
+        return {};
+    if (line == TitleLine)
+        return bar.title;
+    const StatDisplayElement& element = drawing.engine.elements[bar.element];
+    return line == FirstValueLine ? element.labelLine1 : element.labelLine2;
+}
+
+/// Draws one line of text under the bars, small enough for no two texts to touch. The figures of a line
+/// shrink together, to be compared; a long title shrinks alone.
+void draw_label_line(const Drawing& drawing, LabelLine line)
 {
     const std::vector<StatBar>& bars = drawing.graph.bars;
     const Rect& band = drawing.layout.labels;
@@ -184,12 +196,15 @@ void draw_label_line(const Drawing& drawing, int line, TextOf text_of_bar)
     canvas.erase(row);
 
     const int room = band.width() / static_cast<int>(bars.size()) * 9 / 10;
+    Font font = canvas.font;
+    if (line != TitleLine) {
+        for (const StatBar& bar : bars)
+            fit_font(font, label_of(drawing, bar, line), room);
+    }
     for (std::size_t place = 0; place < bars.size(); ++place) {
-        if (!bars[place].shown)
-            continue;
-        const std::string_view text = text_of_bar(bars[place]);
+        const std::string_view text = label_of(drawing, bars[place], line);
         const Rect column = bar_column(drawing, place);
-        canvas.font.size = size;
+        canvas.font = font;
         fit_font(canvas.font, text, room);
         draw_centred(canvas, text, (column.left + column.right) / 2, row.top + size - 1);
     }
@@ -201,14 +216,10 @@ void draw_histogram(const Drawing& drawing, Redraw redraw)
     if (drawing.graph.bars.empty())
         return;
     draw_bars(drawing);
-
-    const auto& elements = drawing.engine.elements;
     if (redraw == Redraw::Everything)
-        draw_label_line(drawing, 0, [](const StatBar& bar) -> std::string_view { return bar.title; });
-    draw_label_line(drawing, 1,
-                    [&](const StatBar& bar) -> std::string_view { return elements[bar.element].labelLine1; });
-    draw_label_line(drawing, 2,
-                    [&](const StatBar& bar) -> std::string_view { return elements[bar.element].labelLine2; });
+        draw_label_line(drawing, TitleLine);
+    draw_label_line(drawing, FirstValueLine);
+    draw_label_line(drawing, SecondValueLine);
 }
 
 void draw_curve(const Drawing& drawing)

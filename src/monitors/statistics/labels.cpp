@@ -13,14 +13,14 @@ std::string percent_text(std::int64_t hundredths)
     return fmt::format("{:.1f}%", static_cast<double>(hundredths) / 100);
 }
 
-std::string hundredths_text(std::uint64_t hundredths)
+std::string hundredths_text(std::int64_t hundredths)
 {
     return fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
 }
 
 std::string millions_text(std::uint64_t rate)
 {
-    return hundredths_text((rate + 5000) / 10000);
+    return hundredths_text(hundredths_of_millions(rate));
 }
 
 void set_labels(StatDisplayElement& element, std::string_view first, std::string_view second)
@@ -36,7 +36,7 @@ void label_profile(StatDisplayElement& element, const StatCounter& counter, int 
     else if (index == kEfficiencyElement)
         set_labels(element, "", percent_text(element.current));
     else if (index < kProfileRateElement)
-        set_labels(element, hundredths_text(counter.lastCount), "");
+        set_labels(element, hundredths_text(element.current), "");
     else if (index == kProfileRateElement)
         set_labels(element, millions_text(counter.lastCount), kMegabytesUnit);
 }

@@ -13,6 +13,9 @@ namespace tracova {
 /// The number of counters in a full packet. Counter 0 is the time base of the interval.
 constexpr int kStatElements = 17;
 
+/// The whole, in the hundredths of a percent that shares are held in.
+constexpr std::uint32_t kHundredPercent = 10'000;
+
 /// Event counting: counters 1 to 4 count the chosen events.
 constexpr int kCountedEvents = 4;
 

@@ -124,7 +124,7 @@ void optionssampmodemenu_itemproc(const MenuCall& call)
     StatSettings& settings = parent->setup.stat;
     const bool timing = (settings.pci_mode & kSamplingTiming) != 0;
     if (call.opening()) {
-        const std::string speed = timing_speed_name(*parent->hub.trace->model, settings.speed);
+        const std::string speed = timing_rate_name(*parent->hub.trace->model, settings.speed);
         MENU_SetItemText(call.menu, TimingItem, fmt::format("{} {}Timing", speed, kMnemonicMarker));
         MENU_SetItemCheck(call.menu, StateItem, !timing);
         MENU_SetItemCheck(call.menu, TimingItem, timing);

@@ -47,9 +47,19 @@ void draw_pci_utilization(Counters& counters, Random& random)
     counters[0] = sum(clocks);
 }
 
-void draw_rates(Counters& counters, bool pci, Random& random)
+/// A PCI tracer tells how long the interval was, from which the program works out its clocks.
+void put_interval(Counters& counters, int element, std::uint16_t clock_period)
 {
+    const std::uint64_t picoseconds = std::uint64_t{clock_period} * kTimeBase;
+    counters[element] = static_cast<std::uint32_t>(picoseconds / kPicosecondsPerMillisecond);
+    counters[element + 1] = static_cast<std::uint32_t>(picoseconds % kPicosecondsPerMillisecond);
+}
+
+void draw_rates(Counters& counters, const Measurement& measurement, Random& random)
+{
+    const bool pci = is_pci_state_model(measurement.model);
     counters[0] = kTimeBase;
+    put_interval(counters, kRateIntervalElement, measurement.clock_period);
     for (const int element : RateBarsMXfer)
         counters[element] = random_below(random, kSteps) * (pci ? 7000 : 2000);
     for (const int element : RateBarsMByte)
@@ -63,30 +73,26 @@ void draw_profile(Counters& counters, std::uint16_t clock_period, Random& random
     counters[kDataElement] /= 5;
     counters[kBurstElement] /= 5;
     const std::uint32_t transactions = counters[kTransactionElement];
-    counters[kEfficiencyElement] = transactions == 0 ? 0 : counters[kDataElement] * 10000 / transactions;
+    counters[kEfficiencyElement] =
+        transactions == 0 ? 0 : counters[kDataElement] * kHundredPercent / transactions;
     counters[kWaitCyclesElement] = random_below(random, 1500);
     counters[kDataTransfersElement] = random_below(random, 5000);
     counters[kProfileRateElement] = random_below(random, kSteps) * 70000;
-
-    const std::uint64_t picoseconds = std::uint64_t{clock_period} * kTimeBase;
-    counters[kProfileIntervalElement] = static_cast<std::uint32_t>(picoseconds / kPicosecondsPerMillisecond);
-    counters[kProfileIntervalElement + 1] =
-        static_cast<std::uint32_t>(picoseconds % kPicosecondsPerMillisecond);
+    put_interval(counters, kProfileIntervalElement, clock_period);
 }
 
 Counters draw_counters(const Measurement& measurement, Random& random)
 {
     Counters counters{};
     const StatFunction function = measurement.settings.function;
-    const bool pci = is_pci_state_model(measurement.model);
     if (!model_measures(measurement.model, function))
         return counters;
 
     if (function == StatFunction::BusTransferRate)
-        draw_rates(counters, pci, random);
+        draw_rates(counters, measurement, random);
     else if (function == StatFunction::PciProfile)
         draw_profile(counters, measurement.clock_period, random);
-    else if (function == StatFunction::BusUtilization && pci)
+    else if (function == StatFunction::BusUtilization && is_pci_state_model(measurement.model))
         draw_pci_utilization(counters, random);
     else
         counters[0] = sum(draw_counts(counters, 1, kCountedEvents, random));

@@ -54,13 +54,18 @@ void samplingmodemenu_adjuststate(const SetupView& view)
     MENU_SetItemCheck(kModeMenu, Timing, single && timing);
 }
 
+void check_speed_item(const ModelRecord& model, int speed)
+{
+    const int checked = FirstSpeed + speed - first_offered_speed(model);
+    for (int item = FirstSpeed; item <= MENU_ItemCount(kSpeedMenu); ++item)
+        MENU_SetItemCheck(kSpeedMenu, item, item == checked);
+}
+
 void samplingoptionsmenu_adjuststate(const SetupView& view)
 {
     const bool has_options = is_vme_state_model(view.model.id) || is_vsb_state_model(view.model.id);
     MENU_SetItemEnable(kSpeedMenu, StateOptions, has_options && !check_offline_or_notargets());
-    const int checked = FirstSpeed + view.setup.seq.speed - first_offered_speed(view.model);
-    for (int item = FirstSpeed; item <= MENU_ItemCount(kSpeedMenu); ++item)
-        MENU_SetItemCheck(kSpeedMenu, item, item == checked);
+    check_speed_item(view.model, view.setup.seq.speed);
 }
 
 std::uint8_t speed_of_item(const ModelRecord& model, int item)
@@ -68,11 +73,19 @@ std::uint8_t speed_of_item(const ModelRecord& model, int item)
     return static_cast<std::uint8_t>(item - FirstSpeed + first_offered_speed(model));
 }
 
-void set_statistics_speed(int item)
+// The menu is shared with the setup windows, so it may hold the speeds of another model.
+void statistics_speed_menu(const MenuCall& call, const WindowHub& owner)
 {
-    if (const WindowHub* owner = setup_hooks().statistics_owner()) {
-        owner->trace->setup->stat.speed = speed_of_item(*owner->trace->model, item);
-        owner->trace->setup->modified = true;
+    SetupRecord& setup = *owner.trace->setup;
+    if (call.opening()) {
+        adapt_edit_menu(owner);
+        MENU_SetItemEnable(kSpeedMenu, StateOptions, false);
+        check_speed_item(*owner.trace->model, setup.stat.speed);
+    } else if (call.item >= FirstSpeed) {
+        setup.stat.speed = speed_of_item(*owner.trace->model, call.item);
+        setup.modified = true;
+        set_stat_cant_cont();
+        menubar_adjust(call.window, hub_of(call.window));
     }
 }
 
@@ -136,11 +149,10 @@ void samplingoptionsmenu_itemproc(const MenuCall& call)
     const auto view = setup_view(call.window);
     if (view && call.opening())
         samplingoptionsmenu_adjuststate(*view);
-    if (call.item < FirstSpeed)
-        return;
-    if (kind_of(call.window) == WindowKind::Statistics)
-        set_statistics_speed(call.item);
-    if (!view)
+    if (const WindowHub* owner = setup_hooks().statistics_owner();
+        owner && kind_of(call.window) == WindowKind::Statistics)
+        statistics_speed_menu(call, *owner);
+    if (!view || call.item < FirstSpeed)
         return;
     SeqData& seq = view->setup.seq;
     seq.speed = speed_of_item(view->model, call.item);

@@ -4,11 +4,17 @@
 
 namespace tracova {
 
-std::string timing_speed_name(const ModelRecord& model, std::size_t speed)
+std::string timing_rate_name(const ModelRecord& model, std::size_t speed)
 {
     if (speed + 1 >= model.rates.size() || (speed == 0 && is_q_model(model.id)))
         return {};
-    return model.rates[speed + 1].name + " Timing";
+    return model.rates[speed + 1].name;
+}
+
+std::string timing_speed_name(const ModelRecord& model, std::size_t speed)
+{
+    const std::string rate = timing_rate_name(model, speed);
+    return rate.empty() ? rate : rate + " Timing";
 }
 
 std::string get_sampmodestring(const SetupRecord& setup, const ModelRecord& model)

@@ -13,6 +13,9 @@ namespace tracova {
 /// The name of timing speed `speed`, such as "50 MHz Timing"; empty when the model does not offer it.
 std::string timing_speed_name(const ModelRecord& model, std::size_t speed);
 
+/// The same without the word "Timing".
+std::string timing_rate_name(const ModelRecord& model, std::size_t speed);
+
 /// The sampling mode of the active program, such as "STATE mode".
 std::string get_sampmodestring(const SetupRecord& setup, const ModelRecord& model);
 

@@ -71,6 +71,13 @@ Msg offer_to_save_first(const SetupView& target)
 
 Msg replace_setup(const SetupView& target, SetupRecord setup)
 {
+    // Open graphs would show another function's counters under their old titles and units.
+    const StatSettings& shown = target.setup.stat;
+    if (setup_hooks().statistics_owner() == &target.hub &&
+        (setup.stat.function != shown.function || setup.stat.flags != shown.flags))
+        call_menu_proc("exitstat_fnc");
+    if (!WND_IsOpen(target.window))
+        return Msg::NoWindow;
     target.setup = std::move(setup);
     target.hub.trace->name = kCurrentSource;
     mark_range_events(target);
