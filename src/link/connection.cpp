@@ -23,8 +23,9 @@ enum class Phase { StatusPending, StatusLoading, Connected };
 auto config_snapshot()
 {
     const TracerConfig& config = tracer_config();
-    return std::tuple(config.main_product, config.option_flags, config.tracer_id, config.pcb_revision,
-                      config.eco_level);
+    // Having worked off line is no change of hardware, and must not cost the user the open windows.
+    return std::tuple(config.main_product, config.option_flags & ~piggy::kOffLineOrExerciser,
+                      config.tracer_id, config.pcb_revision, config.eco_level);
 }
 
 struct Manager {

@@ -3,8 +3,6 @@
 // The small pumps of modal waits, and what they need to know about the exit.
 
 #include "platform/system/comm_pump.h"
-
-#include "platform/system/comm_pump.h"
 #include "platform/toolkit/events.h"
 
 namespace tracova {

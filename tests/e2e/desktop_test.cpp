@@ -13,6 +13,8 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
+constexpr std::uint8_t kPing = 0x23;
+
 void open_trace(App& app, const std::string& name)
 {
     const std::string path = app.files().write(name, trace_file_bytes(counting_vme_trace(0, 300, 100)));
@@ -120,13 +122,44 @@ TEST(Desktop, WindowsComeBackWhereTheyWereAlsoFromAPathWithBlanks)
     }
 }
 
+TEST(Desktop, WindowsOfAnOffLineSessionSurviveTheNextConnection)
+{
+    App app("vme");
+    open_trace(app, "a.trc");
+    app.exit();
+
+    app.tracer().vanish();
+    app.launch();
+    app.press("Return");
+    app.wait_for_dialog("tracer");
+    app.press("Return");
+    app.wait_for_window("a.trc");
+    app.exit();
+
+    app.tracer().reappear();
+    app.start();
+    app.wait_for_window("Current Setup");
+    EXPECT_THAT(app.windows(), testing::Contains(HasSubstr("a.trc")));
+}
+
+TEST(Desktop, TheLinkIsServedUnderAComplaintOfTheFileDialog)
+{
+    App app("vme");
+    app.choose({"File", "Open"});
+    app.choose_file(app.files().path("missing.trc"));
+    app.wait_for_dialog("not found");
+    app.tracer().forget_received();
+    app.wait_until([&] { return !app.tracer().received(kPing).empty(); }, "a ping");
+}
+
 TEST(Desktop, ADamagedOrUnwritableSettingsFileStopsNeitherStartNorExit)
 {
     App app({.start = false});
     const std::string path = app.files().write(
-        "config/tracova/TRACOVA.INI", "[Status]\nVersion=1\n[Options]\nMainProduct=999\nPiggyback=x\nSimP2=-7\n[Settings\n"
-                                      "TQ=0,-9000,9000,30000,30000,0,1,n\nF1=/none ,1,1,2,0,0,9,9,0,1,y ,0,0,FF\nF2=, ,3\n\xFF=\n"
-                                      "F3=!!tracer!! ,9,1,3,0,0,99,99,0,1,n\nTraceFileOpenType=9,x\n");
+        "config/tracova/TRACOVA.INI",
+        "[Status]\nVersion=1\n[Options]\nMainProduct=999\nPiggyback=x\nSimP2=-7\n[Settings\n"
+        "TQ=0,-9000,9000,30000,30000,0,1,n\nF1=/none ,1,1,2,0,0,9,9,0,1,y ,0,0,FF\nF2=, ,3\n\xFF=\n"
+        "F3=!!tracer!! ,9,1,3,0,0,99,99,0,1,n\nTraceFileOpenType=9,x\n");
     app.start();
     app.exit();
 

@@ -282,6 +282,23 @@ TEST(Printing, AWaveformFromTheTracer)
     app.wait_for_status("failed");
 }
 
+TEST(Printing, AWaveformWhosePageHoldsMoreThanHalfALoad)
+{
+    App app;
+    write_profile("WIN.INI", "windows", "device", "Wide,pdf," + app.files().path("wide.pdf"));
+    write_profile("WIN.INI", "Wide", "paper", "A3");
+    write_profile("WIN.INI", "Wide", "landscape", "1");
+    open_trace(app, counting_vme_trace(0, 12000, 0));
+    app.choose({"Window", "New Waveform Window"});
+    app.wait_for_window(":2");
+    while (app.tool("zoom-out").enabled)
+        app.choose({"Format", "Zoom Out"});
+
+    print_lines(app, "0", "11999");
+    EXPECT_THAT(pdf_pages(app, "wide"),
+                ElementsAre(HasSubstr("Page 1"), HasSubstr("Page 2"), HasSubstr("Page 3")));
+}
+
 TEST(Printing, TheConsole)
 {
     App app("pci");

@@ -150,12 +150,8 @@ void windowwave_fnc(const MenuCall&)
 
 void morewindows_fnc(const MenuCall&)
 {
-    Window* window = selwindlog_create();
-    if (!window)
-        return;
-    if (WND_GetState(*window) == WindowState::Iconic)
-        restore_window(*window);
-    WND_Select(*window);
+    if (Window* window = selwindlog_create())
+        raise_document(*window);
 }
 
 int selwindlog_filterproc(Window& dialog, Event& event)

@@ -139,6 +139,7 @@ void open_sampling_status_window()
     auto hub = windowhub_create(true);
     hub->kind = WindowKind::SamplingStatus;
     Window& window = create_document(kSamplingStatusWindow, std::move(hub));
+    WND_SetIcon(window, "icon-sampling-status");
     for (const BusKind kind : kReportingBusKinds) {
         const bool has_target = get_selmodelidx()[bus_index(kind)] != kNoTarget;
         DLG_SetText(window, name_item(kind), target_name(kind));

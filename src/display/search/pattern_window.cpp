@@ -104,6 +104,7 @@ Msg srcdlog_create(const WindowHub& list)
     const std::string title = window_title(*hub->trace);
 
     Window& window = create_document(kPatternWindow, std::move(hub));
+    WND_SetIcon(window, "icon-search-pattern");
     WND_SetTitle(window, title);
     style_event_table(window);
     if (const Msg error = fill_event_table(window); error != Msg::None) {

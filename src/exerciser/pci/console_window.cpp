@@ -182,6 +182,7 @@ void drive_fnc(const MenuCall&)
     hub->console = std::make_unique<ConsoleRecord>();
     create_statusline_drive();
     Window& window = create_document(kConsoleDialog, std::move(hub));
+    WND_SetIcon(window, "icon-console");
     const Placement placement = get_window_setting(window);
     DLG_SetWidth(window, Address, kDigits32 + 1);
     show_hex_digits(window, Address, kDigits32, pci_settings().commands[PciSlot::Display].start);

@@ -22,9 +22,12 @@ namespace {
 
 constexpr int kResolution = 600;
 constexpr int kLineWidth = 4;
+/// In line widths. Closer dots run together on paper, and a grid line would pass for an edge of the wave.
+constexpr qreal kDotSpacing = 7;
 constexpr std::string_view kQueueDriver = "system";
 
-constexpr std::array kPapers{QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid};
+constexpr std::array kPapers{QPageSize::A4,     QPageSize::A3,    QPageSize::A5,
+                             QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid};
 
 bool prints_to_file(const PrinterEntry& entry)
 {
@@ -39,7 +42,8 @@ std::optional<PrinterEntry> parse_entry(std::string_view name, std::string_view 
         return std::nullopt;
     PrinterEntry entry{std::string(trimmed(name)), std::string(trimmed(rest.substr(0, comma))),
                        std::string(trimmed(rest.substr(comma + 1)))};
-    return entry.name.empty() || entry.driver.empty() || entry.port.empty() ? std::nullopt : std::optional(entry);
+    return entry.name.empty() || entry.driver.empty() || entry.port.empty() ? std::nullopt
+                                                                            : std::optional(entry);
 }
 
 /// Sets a printer up for an entry and its stored options; false when its queue is gone.
@@ -95,12 +99,14 @@ std::optional<PrinterEntry> default_printer()
     if (!device)
         return installed_printers().front();
     const std::size_t comma = device->find(',');
-    return comma == std::string::npos ? std::nullopt : parse_entry(device->substr(0, comma), device->substr(comma + 1));
+    return comma == std::string::npos ? std::nullopt
+                                      : parse_entry(device->substr(0, comma), device->substr(comma + 1));
 }
 
 bool set_default_printer(const PrinterEntry& entry)
 {
-    return write_profile(kSystemProfile, "windows", "device", fmt::format("{},{},{}", entry.name, entry.driver, entry.port));
+    return write_profile(kSystemProfile, "windows", "device",
+                         fmt::format("{},{},{}", entry.name, entry.driver, entry.port));
 }
 
 std::vector<std::string> paper_names()
@@ -114,7 +120,8 @@ std::vector<std::string> paper_names()
 Paper paper_of(const PrinterEntry& entry)
 {
     const Profile profile(kSystemProfile);
-    return {profile.get(entry.name, "paper", prints_to_file(entry) ? "A4" : ""), profile.get_int(entry.name, "landscape", 0) != 0};
+    return {profile.get(entry.name, "paper", prints_to_file(entry) ? "A4" : ""),
+            profile.get_int(entry.name, "landscape", 0) != 0};
 }
 
 bool set_paper(const PrinterEntry& entry, const Paper& paper)
@@ -194,7 +201,8 @@ bool Printer::finish(std::string_view job_name)
     device_->printer.setOutputFileName(spool.fileName());
     const QByteArray pdf = device_->print() ? spool.readAll() : QByteArray();
     // Qt does not report a file that the disk had no room for.
-    return pdf.trimmed().endsWith("%%EOF") && replace_file(device_->target, std::string_view(pdf.constData(), pdf.size()));
+    return pdf.trimmed().endsWith("%%EOF") &&
+           replace_file(device_->target, std::string_view(pdf.constData(), pdf.size()));
 }
 
 PrinterFont Printer::set_font(int height)
@@ -211,7 +219,8 @@ PrinterFont Printer::set_font(int height)
 
 void Printer::text(Point top_left, std::string_view text)
 {
-    device_->add([font = device_->font, at = QPoint(top_left.x, top_left.y + device_->ascent), shown = to_qt(text)](QPainter& painter) {
+    device_->add([font = device_->font, at = QPoint(top_left.x, top_left.y + device_->ascent),
+                  shown = to_qt(text)](QPainter& painter) {
         painter.setFont(font);
         painter.drawText(at, shown);
     });
@@ -220,7 +229,10 @@ void Printer::text(Point top_left, std::string_view text)
 void Printer::line(Point from, Point to, bool dotted)
 {
     device_->add([=](QPainter& painter) {
-        painter.setPen(QPen(Qt::black, dotted ? kLineWidth / 2 : kLineWidth, dotted ? Qt::DotLine : Qt::SolidLine));
+        QPen pen(Qt::black, kLineWidth);
+        if (dotted)
+            pen.setDashPattern({1, kDotSpacing});
+        painter.setPen(pen);
         painter.drawLine(from.x, from.y, to.x, to.y);
     });
 }

@@ -70,6 +70,7 @@ std::string window_title(const SetupView& view)
 Msg open_window(std::unique_ptr<WindowHub> hub, bool current)
 {
     Window& window = create_document(kSetupWindow, std::move(hub));
+    WND_SetIcon(window, "icon-setup");
     const Placement placement = get_window_setting(window);
     const SetupView view = *setup_view(&window);
     drop_unsampled_columns(view);

@@ -105,8 +105,11 @@ WindowSlot* window_setting_slot(const WindowHub& hub)
 WindowSlot* take_exit_slot(const WindowHub& hub)
 {
     if (!check_tracova_exit() || next_exit_slot == SlotCount || !has_trace(hub) || hub.trace->name.empty() ||
-        hub.trace->name == kCurrentSource || hub.kind == WindowKind::Undecided ||
-        hub.kind > WindowKind::Console)
+        hub.kind == WindowKind::Undecided || hub.kind > WindowKind::Console)
+        return nullptr;
+    const bool is_stored_setup = hub.kind == WindowKind::Setup && hub.trace->name == kTracerSource &&
+                                 model_info(hub.trace->model->id).bus_kind != BusKind::SlaveTiming;
+    if (!is_stored_setup && !is_file_source(hub.trace->name))
         return nullptr;
     WindowSlot& slot = slots[next_exit_slot++];
     slot = {.window = {hub.trace->name, hub.trace->setup->tracer_slot, hub.trace->model->id, hub.kind}};

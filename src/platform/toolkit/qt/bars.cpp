@@ -41,7 +41,11 @@ protected:
     /// Whether a button is down is the program's decision.
     void nextCheckState() override
     {
-        post_command([click = procs_.click, index = index_] { click(index); });
+        // By the click's turn another window may be in front, with another command in this place.
+        post_command([click = procs_.click, index = index_, window = WND_Front()] {
+            if (window == WND_Front())
+                click(index);
+        });
     }
 
 private:
@@ -79,9 +83,10 @@ public:
 
     /// A text of wide letters gets more than the field's nominal width, as a cut value would be a wrong one.
     QSize sizeHint() const override
-{
- return {text().isEmpty() ? room_ : std::max(QLabel::sizeHint().width(), room_), QLabel::sizeHint().height()};
-}
+    {
+        return {text().isEmpty() ? room_ : std::max(QLabel::sizeHint().width(), room_),
+                QLabel::sizeHint().height()};
+    }
     QSize minimumSizeHint() const override
     {
         return {std::min(room_, kLedRoom), QLabel::sizeHint().height()};

@@ -244,10 +244,6 @@ private:
 
     static void set_up_text_view(QPlainTextEdit& view, bool wrap, bool caret)
     {
-        // A disabled view takes no input but is still there to be read.
-        QPalette palette = view.palette();
-        palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-        view.setPalette(palette);
         if (wrap)
             view.setLineWrapMode(QPlainTextEdit::WidgetWidth);
         if (caret)

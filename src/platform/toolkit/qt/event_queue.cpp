@@ -2,6 +2,8 @@
 #include "platform/toolkit/qt/toolkit.h"
 
 #include <QApplication>
+#include <QThread>
+#include <QTimer>
 
 #include <map>
 #include <utility>
@@ -41,6 +43,14 @@ bool serve_link()
     while (served < kMaxLinkMessagesPerPass && comm_event_loop())
         ++served;
     return served > 0;
+}
+
+/// What goes on during a wait that takes no events from the queue.
+void serve_while_waiting()
+{
+    serve_link();
+    if (toolkit().on_idle)
+        toolkit().on_idle();
 }
 
 /// Lets Qt deliver what it has, after sleeping until it has something.
@@ -101,7 +111,8 @@ Event next_event(bool may_sleep)
 {
     const bool link_was_busy = serve_link();
     std::optional<Event> event = take_queued();
-    if (!event)
+    // A timer may start a command, which must wait for the work that holds a capture.
+    if (!event && toolkit().captures.empty())
         event = due_timer();
     if (!event) {
         present_windows();
@@ -149,10 +160,8 @@ std::deque<Event>::iterator wait_for_pointer()
         // A release that went to a pop-up or another program never arrives.
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             break;
-        serve_link();
         present_windows();
-        if (toolkit().on_idle)
-            toolkit().on_idle();
+        serve_while_waiting();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return queue.end();
@@ -252,10 +261,16 @@ void EVNT_WaitButtonUp()
 
 void run_while_visible(const QWidget& widget)
 {
+    // A file dialog runs its own boxes and menus in a loop of Qt's, during which this one stands still.
+    QTimer stand_in;
+    QObject::connect(&stand_in, &QTimer::timeout, [] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            serve_while_waiting();
+    });
+    stand_in.start(kTick);
+
     while (widget.isVisible()) {
-        serve_link();
-        if (toolkit().on_idle)
-            toolkit().on_idle();
+        serve_while_waiting();
         if (widget.isVisible())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
