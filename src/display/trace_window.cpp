@@ -65,10 +65,12 @@ bool run_jump_key(Window& window, const Event& event)
 
 std::string trace_window_title(const TraceInfo& trace)
 {
-    const std::string source =
-        trace.name == kTracerSource ? "on Tracer" : get_filename(trace.name).value_or(trace.name);
-    return fmt::format("{} {} Trace {} triggered at {}", trace.model->name, sampling_mode_text(trace), source,
-                       or_unknown(get_trigposstring(*trace.setup)));
+    const std::string mode = sampling_mode_text(trace);
+    const std::string trigger = or_unknown(get_trigposstring(*trace.setup));
+    if (trace.name == kTracerSource)
+        return fmt::format("{} {} Trace on Tracer triggered at {}", trace.model->name, mode, trigger);
+    return fmt::format("{} {} Trace {} triggered at {}", trace.model->name, mode,
+                       get_filename(trace.name).value_or(trace.name), trigger);
 }
 
 void make_default_options(WindowHub& hub)

@@ -56,8 +56,6 @@ struct DisplayData {
     std::vector<ListColumn> columns;      ///< Lists only: one per field of the model.
     std::vector<WaveSignal> wave_signals; ///< Waveforms only: one per named wave-group bit.
     std::vector<BusRow> bus_rows;         ///< Waveforms only: one per field of kind 1.
-
-    int rows_added_on_top = 0; ///< By the last backward reload of a list.
 };
 
 /// Drops the loaded samples and keeps the two index lists.

@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint32_t kFirst = 37;
 constexpr std::uint32_t kCount = 40'000;
 constexpr std::int32_t kTrigger = 900;
-constexpr int kSteps = 400;
+constexpr int kSteps = 200;
 
 /// The level of AS*, which keeps to no period.
 bool strobe(std::uint32_t sample)

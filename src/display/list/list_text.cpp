@@ -1,6 +1,7 @@
 #include "display/list/list_text.h"
 
 #include "display/value_text.h"
+#include "grid/index_lists.h"
 #include "records/display_options.h"
 #include "records/trace_info.h"
 #include "tracedata/decode/decode.h"
@@ -136,6 +137,7 @@ Result<std::vector<std::string>> get_listheader_arraystrpool(const WindowHub& hu
 std::vector<ColumnText> get_listdata_arraystrpool(const WindowHub& hub)
 {
     std::vector<ColumnText> columns;
+    columns.reserve(static_cast<std::size_t>(qtyindex_get(hub.data->list_columns)));
     for (const IndexNode& node : hub.data->list_columns) {
         if (node.code <= kCodePaneEnd)
             columns.push_back(node.code == kCodePaneEnd ? ColumnText{} : column_decode(hub, node));

@@ -110,18 +110,18 @@ IndexList choose_columns(const Grid& grid, IndexList& columns)
     return chosen;
 }
 
-std::string chosen_columns_name(const IndexList& chosen, const ModelRecord& model)
+std::string chosen_columns_title(const IndexList& chosen, const ModelRecord& model)
 {
     if (chosen.size() != 1)
-        return "selected signals";
+        return "Display of selected signals";
     switch (chosen.front().code) {
-    case kCodeAddress: return "Address";
-    case kCodeData: return "Data";
-    case kCodeAdda: return "Address Data";
+    case kCodeAddress: return "Display of Address";
+    case kCodeData: return "Display of Data";
+    case kCodeAdda: return "Display of Address Data";
     default: break;
     }
     const FieldDef* field = field_at(model, chosen.front().code);
-    return field ? field->name : "";
+    return "Display of " + (field ? field->name : "");
 }
 
 struct Decoding {
@@ -135,7 +135,7 @@ std::optional<Decoding> ask_decoding(const WindowHub& hub, const IndexList& chos
         chosen, [](IndexNode column) { return (column.attribute & kAttributeDecoded) != 0; });
     Dialog dialog(kDecodeDialog);
     DLG_SetChecked(dialog, GlobalDecoding, hub.options->decoding);
-    DLG_SetText(dialog, ColumnsTitle, "Display of " + chosen_columns_name(chosen, *hub.trace->model));
+    DLG_SetText(dialog, ColumnsTitle, chosen_columns_title(chosen, *hub.trace->model));
     DLG_SetChecked(dialog, 2 * decoded >= std::ssize(chosen) ? Decoded : Plain);
     for (const int item : {ColumnsTitle, Plain, Decoded})
         DLG_SetVisible(dialog, item, !chosen.empty());

@@ -24,28 +24,28 @@ struct RowShape {
     std::vector<int> bounds;
 };
 
-/// Small scales put thousands of edges side by side; one fill draws each block of them.
-void draw_edges(Canvas& canvas, const RowShape& shape)
+/// Small scales put thousands of edges on the same or the next pixel; one block stands for such a crowd.
+std::vector<Rect> edge_blocks(const RowShape& shape)
 {
-    const std::size_t end = shape.bounds.size() - 1;
-    for (std::size_t edge = 1; edge < end; ++edge) {
-        const int left = shape.bounds[edge];
-        while (edge + 1 < end && shape.bounds[edge + 1] <= shape.bounds[edge] + 1)
-            ++edge;
-        canvas.fill({left, shape.high, shape.bounds[edge], shape.low}, canvas.colour);
+    std::vector<Rect> blocks;
+    for (std::size_t edge = 1; edge + 1 < shape.bounds.size(); ++edge) {
+        const int x = shape.bounds[edge];
+        if (!blocks.empty() && x <= blocks.back().right + 1)
+            blocks.back().right = x;
+        else
+            blocks.push_back({x, shape.high, x, shape.low});
     }
+    return blocks;
 }
 
-void draw_levels(Canvas& canvas, const RowShape& shape, bool starts_high)
+std::vector<Rect> level_lines(const RowShape& shape, bool starts_high)
 {
-    const std::size_t stretches = shape.bounds.size() - 1;
-    for (std::size_t i = 0; i < stretches; ++i) {
-        const bool between_edges = i > 0 && i + 1 < stretches;
-        if (between_edges && shape.bounds[i + 1] - shape.bounds[i] <= 1)
-            continue;
+    std::vector<Rect> lines;
+    for (std::size_t i = 0; i + 1 < shape.bounds.size(); ++i) {
         const int y = starts_high == (i % 2 == 0) ? shape.high : shape.low;
-        canvas.fill({shape.bounds[i], y, shape.bounds[i + 1], y}, canvas.colour);
+        lines.push_back({shape.bounds[i], y, shape.bounds[i + 1], y});
     }
+    return lines;
 }
 
 /// Writes the value into each stretch of a bus that has room for it.
@@ -83,9 +83,9 @@ void draw_row(Canvas& canvas, const Grid& grid, const WaveLayout& layout, IndexC
     for (const int length : runs)
         shape.bounds.push_back(pixel_of_sample(grid, layout, sample += length));
 
-    draw_edges(canvas, shape);
+    canvas.fill(edge_blocks(shape));
     if (signal_of_row(*hub.data, code)) {
-        draw_levels(canvas, shape, get_wavevalue(hub, samples.first, code));
+        canvas.fill(level_lines(shape, get_wavevalue(hub, samples.first, code)));
         return;
     }
     for (const int y : {shape.high, shape.low})

@@ -88,6 +88,9 @@ public:
     /// Obeys the pen mode.
     void fill(Rect rect, Colour with);
 
+    /// Fills them all in the pen's colour, whatever its mode. For thousands of thin ones this is far quicker.
+    void fill(std::span<const Rect> rects);
+
     /// A pattern in the pen's colour on the background colour.
     void fill(Rect rect, FillPattern pattern);
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QSvgRenderer>
 
 #include <map>
@@ -17,6 +19,7 @@ constexpr Colour kRgbMask = 0x00FFFFFF;
 struct LoadedFont {
     QFont font;
     FontInfo info;
+    QRawFont raw;
 };
 
 QFont system_font(const Font& wanted)
@@ -55,7 +58,24 @@ const LoadedFont& load_font(const Font& wanted)
     // Columns of text then start on whole pixels.
     if (wanted.face == Typeface::Fixed)
         font.setLetterSpacing(QFont::AbsoluteSpacing, info.char_width - advance);
-    return loaded.emplace(wanted, LoadedFont{font, info}).first->second;
+    return loaded.emplace(wanted, LoadedFont{font, info, QRawFont::fromFont(font)}).first->second;
+}
+
+/// Fixed-pitch text needs no shaping, which would take most of the time of painting a list. Nothing when
+/// the font lacks one of the characters.
+std::optional<QGlyphRun> fixed_pitch_glyphs(const LoadedFont& font, const QString& text)
+{
+    const QList<quint32> glyphs = font.raw.glyphIndexesForString(text);
+    if (glyphs.isEmpty() || glyphs.contains(0U))
+        return std::nullopt;
+    QList<QPointF> positions(glyphs.size());
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        positions[i].setX(static_cast<qreal>(i * font.info.char_width));
+    QGlyphRun run;
+    run.setRawFont(font.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
 }
 
 QColor qt_colour(Colour colour)
@@ -200,6 +220,29 @@ void Canvas::fill(Rect rect, Colour with)
                  exclusive_or);
 }
 
+void Canvas::fill(std::span<const Rect> rects)
+{
+    // The painter draws at once and keeps nothing back, so its image can be written behind it.
+    auto& image = *static_cast<QImage*>(painter_of(window_).device());
+    const qreal scale = image.devicePixelRatio();
+    const auto to_pixels = [scale](int logical) { return qRound(logical * scale); };
+    auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    const QRgb rgb = qt_colour(colour).rgb();
+    const int width = image.width();
+    const int height = image.height();
+    for (const Rect rect : rects) {
+        const int left = std::max(to_pixels(std::max(rect.left, clip.left)), 0);
+        const int top = std::max(to_pixels(std::max(rect.top, clip.top)), 0);
+        const int right = std::min(to_pixels(std::min(rect.right, clip.right) + 1), width);
+        const int bottom = std::min(to_pixels(std::min(rect.bottom, clip.bottom) + 1), height);
+        for (int x = left; x < right; ++x) {
+            for (int y = top; y < bottom; ++y)
+                pixels[y * stride + x] = rgb;
+        }
+    }
+}
+
 void Canvas::fill(Rect rect, FillPattern pattern)
 {
     constexpr Qt::BrushStyle kStyles[] = {Qt::SolidPattern,     Qt::HorPattern,   Qt::VerPattern,
@@ -244,9 +287,15 @@ void Canvas::text(Point baseline, std::string_view text)
     if (text.empty() || clip.empty())
         return;
     const Clipped painter(window_, clip);
-    if (const QFont& wanted = load_font(font).font; painter->font() != wanted)
-        painter->setFont(wanted);
+    const LoadedFont& loaded = load_font(font);
     painter->setPen(qt_colour(colour));
+    if (const auto glyphs =
+            font.face == Typeface::Fixed ? fixed_pitch_glyphs(loaded, to_qt(text)) : std::nullopt) {
+        painter->drawGlyphRun(QPointF(baseline.x, baseline.y), *glyphs);
+        return;
+    }
+    if (painter->font() != loaded.font)
+        painter->setFont(loaded.font);
     painter->drawText(baseline.x, baseline.y, to_qt(text));
 }
 

@@ -156,7 +156,9 @@ void paint_list(List& list)
     const Rect whole = DLG_GetRect(*list.window, list.item);
     const Rect inside = inside_of(list);
     Canvas canvas(*list.window);
-    canvas.fill(whole, kFrameColour);
+    canvas.colour = kFrameColour;
+    for (int ring = 0; ring < list.style.frame; ++ring)
+        canvas.frame(whole.inset(ring, ring));
     canvas.fill(inside, list.style.header ? kHeaderColour : kWhite);
 
     int top = inside.top;
