@@ -95,6 +95,8 @@ TEST(Desktop, WindowsTileCascadeAndAreChosenFromAList)
     app.pick(3, app.entries(3).at(1), "double");
     app.wait_for_window(":1");
     EXPECT_EQ(app.window_state(), "normal");
+    app.press("Ctrl+F4");
+    EXPECT_THAT(app.windows(), ElementsAre(EndsWith("MIDDLE")));
 }
 
 TEST(Desktop, WindowsComeBackWhereTheyWereAlsoFromAPathWithBlanks)

@@ -24,8 +24,9 @@ TEST_F(Toolkit, AnEditFieldTakesOnlyWhatItsPictureAllows)
         const char* before;
         const char* typed;
         const char* after;
-    } cases[] = {{"UUU", "", "1a-23", "123"},   {"^4H", "", "bgEef0", "BEEF"},        {"^9N", "", "a b_1!", "ab_1"},
-                 {"UU:UU.UU", "", "1234.5", "12:34.5"}, {"UU:UU", "11:11", "234", "23:41"}, {"S^2U", "", "--12", "-12"}};
+    } cases[] = {{"UUU", "", "1a-23", "123"},        {"^4H", "", "bgEef0", "BEEF"},
+                 {"^9N", "", "a b_1!", "ab_1"},      {"UU:UU.UU", "", "1234.5", "12:34.5"},
+                 {"UU:UU", "11:11", "234", "23:41"}, {"S^2U", "", "--12", "-12"}};
     Window& dialog = DLOG_New(kValueBox);
     WND_Select(dialog);
     for (const auto& [picture, before, typed, after] : cases) {
@@ -70,7 +71,9 @@ TEST_F(Toolkit, ActivationIsToldAtOnceAndAClosingWindowMayRefuse)
     const auto open = [](const char* title) -> Window& {
         Window& window = DLOG_New(kListWindow);
         WND_SetTitle(window, title);
-        WND_Procs(window).activate = [](Window& self, bool on) { calls.push_back(WND_GetTitle(self) + (on ? "+" : "-")); };
+        WND_Procs(window).activate = [](Window& self, bool on) {
+            calls.push_back(WND_GetTitle(self) + (on ? "+" : "-"));
+        };
         WND_Select(window);
         return window;
     };

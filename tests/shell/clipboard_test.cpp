@@ -21,7 +21,8 @@ TEST_F(Clipboard, HandsOutCopiesOnlyWhereTheyFit)
     EXPECT_FALSE(clipbook_access(got, ClipOperation::Get, ModelId::Vme, ClipType::ListColumns));
     EXPECT_TRUE(clipbook_access(got, ClipOperation::Get, ModelId::Vme, ClipType::SearchEvents));
     EXPECT_EQ(got, events_);
-    EXPECT_FALSE(clipbook_access(got, ClipOperation::Get, ModelId::Vme, ClipType::SetupEvents)) << "not empty";
+    EXPECT_FALSE(clipbook_access(got, ClipOperation::Get, ModelId::Vme, ClipType::SetupEvents))
+        << "not empty";
 
     clipbook_access(got, ClipOperation::Clear, ModelId::Vme, ClipType::SetupEvents);
     EXPECT_FALSE(clipbook_has<EventClipEntry>(ModelId::Vme, ClipType::SetupEvents));

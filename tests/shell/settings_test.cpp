@@ -26,7 +26,8 @@ TEST(SlotLine, KeepsItsBytesThroughReadingAndWriting)
     for (const auto& [form, line] : lines)
         EXPECT_EQ(format_slot_line(parse_slot_line(line, form), form), line);
 
-    const WindowSlot slot = parse_slot_line("/a b.trc ,7,1,2,10,20,300,400,0,1,y ,C8,1,F0,0,3,8005,FF,0", SlotForm::BySource);
+    const WindowSlot slot =
+        parse_slot_line("/a b.trc ,7,1,2,10,20,300,400,0,1,y ,C8,1,F0,0,3,8005,FF,0", SlotForm::BySource);
     EXPECT_EQ(slot.window.name, "/a b.trc");
     EXPECT_EQ(slot.rect, (Rect{20, 10, 400, 300}));
     EXPECT_EQ(slot.wave_scale, 200);
@@ -35,12 +36,14 @@ TEST(SlotLine, KeepsItsBytesThroughReadingAndWriting)
 
 TEST(SlotLine, DropsWhatIsDamaged)
 {
-    for (const char* line : {"", "1,10,20,300", "1,10,20,300,400,0,1", "1,10,x,300,400,0,1,n", "99,10,20,300,400,0,1,n",
-                             "1,10,20,99999999999,400,0,1,n", "1,300,20,10,400,0,1,n"})
+    for (const char* line :
+         {"", "1,10,20,300", "1,10,20,300,400,0,1", "1,10,x,300,400,0,1,n", "99,10,20,300,400,0,1,n",
+          "1,10,20,99999999999,400,0,1,n", "1,300,20,10,400,0,1,n"})
         EXPECT_FALSE(parse_slot_line(line, SlotForm::ByKind).valid) << line;
 
     for (const char* list : {",64,0,F0,0,3,0", ",64,0,F0,0,FF", ",64,0,1F0,0,FF,0", ",64"}) {
-        const WindowSlot slot = parse_slot_line(std::string("1,10,20,300,400,0,1,y ") + list, SlotForm::ByKind);
+        const WindowSlot slot =
+            parse_slot_line(std::string("1,10,20,300,400,0,1,y ") + list, SlotForm::ByKind);
         EXPECT_TRUE(slot.valid && slot.lists[0].empty()) << list;
     }
 }
@@ -51,8 +54,14 @@ protected:
     {
         return save_template("VME", TemplateType::List, name, list, overwrite);
     }
-    static std::optional<IndexList> open(const std::string& name) { return open_template("VME", TemplateType::List, name); }
-    static std::string stored(const char* key) { return Profile(kSettingsFile).get("templates VME list", key); }
+    static std::optional<IndexList> open(const std::string& name)
+    {
+        return open_template("VME", TemplateType::List, name);
+    }
+    static std::string stored(const char* key)
+    {
+        return Profile(kSettingsFile).get("templates VME list", key);
+    }
 
     Scratch scratch_;
 };

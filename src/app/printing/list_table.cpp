@@ -36,7 +36,8 @@ Msg take_loaded_rows(const WindowHub& hub, std::span<const TableColumn> columns,
         texts.push_back(column_decode(hub, column.node));
 
     for (std::size_t i = 0; i < hub.data->line_numbers.size(); ++i) {
-        const SampleNo sample = reference_sample(*hub.trace) + static_cast<std::uint32_t>(hub.data->line_numbers[i]);
+        const SampleNo sample =
+            reference_sample(*hub.trace) + static_cast<std::uint32_t>(hub.data->line_numbers[i]);
         if (!rest.contains(sample))
             continue;
         TableRow row;
@@ -61,7 +62,8 @@ std::unique_ptr<WindowHub> copy_for_output(const WindowHub& hub)
     if (hub.options)
         copy->options = std::make_unique<DisplayOptions>(*hub.options);
     if (hub.search && hub.kind == WindowKind::List && hub.search->extract_on)
-        copy->search = std::make_unique<SearchState>(SearchState{.extract_pattern = hub.search->extract_pattern, .extract_on = true});
+        copy->search = std::make_unique<SearchState>(
+            SearchState{.extract_pattern = hub.search->extract_pattern, .extract_on = true});
     return copy;
 }
 
@@ -72,7 +74,8 @@ Result<std::vector<TableColumn>> table_columns(WindowHub& hub)
 
     std::vector<TableColumn> columns;
     for (const IndexNode node : hub.data->list_columns) {
-        const Result<std::string> title = node.code < kCodePaneEnd ? list_column_title(*hub.trace->model, node.code) : Msg::BadField;
+        const Result<std::string> title =
+            node.code < kCodePaneEnd ? list_column_title(*hub.trace->model, node.code) : Msg::BadField;
         if (!title)
             continue;
         const std::size_t loaded_width = std::max(column_decode(hub, node).width - 1, 0);
@@ -91,7 +94,8 @@ Msg for_each_row(WindowHub& hub, std::span<const TableColumn> columns, SampleRan
 
     range.end = std::min(range.end, source.end);
     for (SampleRange rest = range; rest.size() > 0;) {
-        if (percentbar_adjust(activity, static_cast<int>((rest.first - range.first) * 100 / range.size()), true))
+        if (percentbar_adjust(activity, static_cast<int>((rest.first - range.first) * 100 / range.size()),
+                              true))
             return Msg::UserCancelled;
         const SampleNo first = rest.first;
         Msg result = load_trace_data(hub, block, static_cast<std::uint32_t>(first));

@@ -18,13 +18,14 @@ constexpr int kPointsPerInch = 72;
 std::string date_text(const CalendarTime& time, std::string_view format)
 {
     const std::pair<std::string_view, std::string> codes[]{
-        {"DD", fmt::format("{:02}", time.day)},     {"D", std::to_string(time.day)},
-        {"MM", fmt::format("{:02}", time.month)},   {"M", std::to_string(time.month)},
-        {"YYYY", fmt::format("{:04}", time.year)},  {"YY", fmt::format("{:02}", time.year % 100)},
+        {"DD", fmt::format("{:02}", time.day)},    {"D", std::to_string(time.day)},
+        {"MM", fmt::format("{:02}", time.month)},  {"M", std::to_string(time.month)},
+        {"YYYY", fmt::format("{:04}", time.year)}, {"YY", fmt::format("{:02}", time.year % 100)},
     };
     std::string text;
     while (!format.empty()) {
-        const auto* code = std::ranges::find_if(codes, [&](const auto& c) { return format.starts_with(c.first); });
+        const auto* code =
+            std::ranges::find_if(codes, [&](const auto& c) { return format.starts_with(c.first); });
         const bool known = code != std::end(codes);
         text += known ? code->second : format.substr(0, 1);
         format.remove_prefix(known ? code->first.size() : 1);
@@ -36,7 +37,8 @@ std::string date_text(const CalendarTime& time, std::string_view format)
 std::string group_letters(std::size_t group)
 {
     constexpr std::size_t kLetters = 26;
-    return (group < kLetters ? "" : group_letters(group / kLetters - 1)) + static_cast<char>('A' + group % kLetters);
+    return (group < kLetters ? "" : group_letters(group / kLetters - 1)) +
+           static_cast<char>('A' + group % kLetters);
 }
 
 int width_of(const PrintJob& job, std::string_view text)
@@ -76,7 +78,8 @@ void print_page_frame(const PrintJob& job, std::int64_t number, std::size_t grou
     printer.text({job.body.right - width_of(job, job.date_line), job.line_top(0)}, job.date_line);
 
     // Of a path that is too long, the end tells most.
-    const std::string title = job.title.substr(std::max<std::ptrdiff_t>(std::ssize(job.title) - job.columns(), 0));
+    const std::string title =
+        job.title.substr(std::max<std::ptrdiff_t>(std::ssize(job.title) - job.columns(), 0));
     printer.text({(job.body.left + job.body.right - width_of(job, title)) / 2, job.line_top(1)}, title);
 
     const std::string footer = fmt::format("Page {}{}", number, groups > 1 ? group_letters(group) : " ");
@@ -85,14 +88,17 @@ void print_page_frame(const PrintJob& job, std::int64_t number, std::size_t grou
 
 std::string page_date_line(const CalendarTime& time, const Profile& profile)
 {
-    const auto setting = [&](std::string_view key, std::string_view fallback = {}) { return profile.get("intl", key, fallback); };
+    const auto setting = [&](std::string_view key, std::string_view fallback = {}) {
+        return profile.get("intl", key, fallback);
+    };
     const bool twelve_hours = profile.get_int("intl", "iTime", 1) == 0;
     const int hour = twelve_hours ? (time.hour + 11) % 12 + 1 : time.hour;
     const std::string separator = setting("sTime", ":").substr(0, 1);
     const std::string suffix = setting(twelve_hours && time.hour < 12 ? "s1159" : "s2359");
 
     return fmt::format("{}  {}{}{:02}{}{:02}{}", date_text(time, to_upper(setting("sShortDate", "YY.MM.DD"))),
-                       profile.get_int("intl", "iTLzero", 1) ? fmt::format("{:02}", hour) : fmt::format("{:2}", hour),
+                       profile.get_int("intl", "iTLzero", 1) ? fmt::format("{:02}", hour)
+                                                             : fmt::format("{:2}", hour),
                        separator, time.minute, separator, time.second, suffix.empty() ? "" : " " + suffix);
 }
 

@@ -33,7 +33,8 @@ Result<PrintJob> print_page_setup(Printer& printer, std::string_view title, int 
 
 /// Starts a page with its header and its footer. Pages that lie side by side on paper share their number and
 /// are told apart by their `group`, counted from 0, when there are several `groups`.
-void print_page_frame(const PrintJob& job, std::int64_t number, std::size_t group = 0, std::size_t groups = 1);
+void print_page_frame(const PrintJob& job, std::int64_t number, std::size_t group = 0,
+                      std::size_t groups = 1);
 
 /// Date and time in the formats of the profile's section [intl].
 std::string page_date_line(const CalendarTime& time, const Profile& profile);

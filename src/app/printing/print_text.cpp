@@ -37,13 +37,14 @@ std::vector<PageGroup> group_columns(std::span<const TableColumn> columns, std::
 }
 
 void print_list_page(const PrintJob& job, std::int64_t number, std::span<const TableColumn> columns,
-                    std::span<const TableRow> rows)
+                     std::span<const TableRow> rows)
 {
     const std::vector<PageGroup> groups = group_columns(columns, job.columns());
     for (std::size_t g = 0; g < groups.size(); ++g) {
         print_page_frame(job, number, g, groups.size());
         const auto [first, count] = groups[g];
-        job.printer.text({job.body.left, job.line_top(kFirstBodyLine)}, title_line(columns.subspan(first, count)));
+        job.printer.text({job.body.left, job.line_top(kFirstBodyLine)},
+                         title_line(columns.subspan(first, count)));
         int line = kFirstRowLine;
         for (const TableRow& row : rows)
             job.printer.text({job.body.left, job.line_top(line++)},
@@ -66,12 +67,13 @@ Msg print_list_window(Printer& printer, const WindowHub& hub, std::string_view t
     std::vector<TableRow> rows;
     std::int64_t pages = 0;
     const auto print_page = [&] { print_list_page(*job, ++pages, *columns, std::exchange(rows, {})); };
-    const Msg result = for_each_row(*copy, *columns, range, 2 * job->lines_per_page, kPrintingActivity, [&](TableRow row) {
-        rows.push_back(std::move(row));
-        if (std::ssize(rows) == job->lines_per_page)
-            print_page();
-        return Msg::None;
-    });
+    const Msg result =
+        for_each_row(*copy, *columns, range, 2 * job->lines_per_page, kPrintingActivity, [&](TableRow row) {
+            rows.push_back(std::move(row));
+            if (std::ssize(rows) == job->lines_per_page)
+                print_page();
+            return Msg::None;
+        });
     if (!rows.empty() || pages == 0)
         print_page();
     return result;

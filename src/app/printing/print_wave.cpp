@@ -43,7 +43,10 @@ struct WaveSheet {
     int samples_per_page = 0;
 
     int x_of(SampleNo offset) const { return left + static_cast<int>(offset * pixels_per_sample); }
-    int row_top(std::size_t row) const { return top + static_cast<int>(row) * kLinesPerRow * job.font.line_height; }
+    int row_top(std::size_t row) const
+    {
+        return top + static_cast<int>(row) * kLinesPerRow * job.font.line_height;
+    }
     PrinterFont use_small_font() const { return job.printer.set_font((job.font.line_height + 1) / 2); }
 };
 
@@ -95,10 +98,12 @@ void print_wave_ruler(const WaveSheet& sheet, SampleRange samples, int bottom)
     Printer& printer = sheet.job.printer;
     const TraceInfo& trace = *sheet.hub.trace;
     const PrinterFont font = sheet.use_small_font();
-    const int scale = kScreenWidth * kDefaultWaveScale / samples_to_pixels(sheet.samples_per_page, kDefaultWaveScale);
+    const int scale =
+        kScreenWidth * kDefaultWaveScale / samples_to_pixels(sheet.samples_per_page, kDefaultWaveScale);
     const double zoom = sheet.pixels_per_sample * kScreenWidth / samples_to_pixels(kScreenWidth, scale);
     const Ruler ruler = make_ruler(trace, {samples.first - reference_sample(trace), samples.size(), scale,
-                                           samples_to_pixels(samples.size(), scale), static_cast<int>(font.char_width / zoom) + 1});
+                                           samples_to_pixels(samples.size(), scale),
+                                           static_cast<int>(font.char_width / zoom) + 1});
     const auto x_of = [&](int ruler_x) { return sheet.left + static_cast<int>(ruler_x * zoom); };
 
     const int label_top = tick_top(sheet, kLongTick) - font.line_height;
@@ -112,7 +117,8 @@ void print_wave_ruler(const WaveSheet& sheet, SampleRange samples, int bottom)
     for (const RulerLabel& label : ruler.labels) {
         const int width = static_cast<int>(label.text.size()) * font.char_width;
         const bool has_decimals = label.text.find('.') != std::string::npos;
-        printer.text({x_of(label.x) - (has_decimals ? width - font.char_width / 2 : width / 2), label_top}, label.text);
+        printer.text({x_of(label.x) - (has_decimals ? width - font.char_width / 2 : width / 2), label_top},
+                     label.text);
     }
 }
 
@@ -126,7 +132,8 @@ void print_markers(const WaveSheet& sheet, SampleRange samples, int bottom)
         const int width = kTagSize.width * sheet.job.body.width() / kScreenWidth;
         const int height = kTagSize.height * sheet.job.body.width() / kScreenWidth;
         printer.line({x, sheet.top}, {x, bottom});
-        printer.picture(fmt::format("{}MARKER", letter), Rect::sized(x - width / 2, sheet.top - height, width, height));
+        printer.picture(fmt::format("{}MARKER", letter),
+                        Rect::sized(x - width / 2, sheet.top - height, width, height));
     };
     print_marker(sheet.hub.trace->trigger == kNoTrigger ? 'H' : 'T', reference_sample(*sheet.hub.trace));
     for (const char letter : {'Z', 'Y', 'X'})
@@ -169,14 +176,16 @@ void print_row(const WaveSheet& sheet, SampleRange samples, IndexCode code, int 
     }
 }
 
-void print_wave_page(const WaveSheet& sheet, std::int64_t number, SampleRange samples, std::span<const WaveRow> all_rows)
+void print_wave_page(const WaveSheet& sheet, std::int64_t number, SampleRange samples,
+                     std::span<const WaveRow> all_rows)
 {
     const PrintJob& job = sheet.job;
     const std::size_t per_sheet = job.lines_per_page / kLinesPerRow;
     const std::size_t groups = std::max<std::size_t>((all_rows.size() + per_sheet - 1) / per_sheet, 1);
     for (std::size_t group = 0; group < groups; ++group) {
         print_page_frame(job, number, group, groups);
-        const auto rows = all_rows.subspan(group * per_sheet, std::min(per_sheet, all_rows.size() - group * per_sheet));
+        const auto rows =
+            all_rows.subspan(group * per_sheet, std::min(per_sheet, all_rows.size() - group * per_sheet));
         print_wave_band_texts(sheet);
         for (std::size_t row = 0; row < rows.size(); ++row)
             job.printer.text({job.body.left, sheet.row_top(row) + job.font.line_height / 2}, rows[row].name);
@@ -197,7 +206,8 @@ Msg load_page(WindowHub& hub, SampleRange samples, int samples_per_page)
     return result == Msg::None && !loaded_samples(*hub.data).contains(samples) ? Msg::BeyondTrace : result;
 }
 
-WaveSheet lay_out(const PrintJob& job, const WindowHub& shown, const WindowHub& copy, std::span<const WaveRow> rows)
+WaveSheet lay_out(const PrintJob& job, const WindowHub& shown, const WindowHub& copy,
+                  std::span<const WaveRow> rows)
 {
     const MarkerSet& markers = shown.grid->markers;
     WaveSheet sheet{job, copy, markers, time_line(shown), position_text(*shown.trace, markers.x)};
@@ -208,7 +218,8 @@ WaveSheet lay_out(const PrintJob& job, const WindowHub& shown, const WindowHub& 
     sheet.left = job.body.left + static_cast<int>(name_length + 1) * job.font.char_width;
     sheet.top = job.line_top(kFirstBodyLine + kBandLines);
     sheet.pixels_per_sample = shown.grid->wave_scale / 100.0 * job.printer.pixels_per_inch() / 25.4;
-    sheet.samples_per_page = std::min(static_cast<int>((job.body.right - sheet.left) / sheet.pixels_per_sample), kMaxLoadedSamples);
+    sheet.samples_per_page = std::min(
+        static_cast<int>((job.body.right - sheet.left) / sheet.pixels_per_sample), kMaxLoadedSamples);
     return sheet;
 }
 
@@ -228,7 +239,8 @@ Msg print_wave_window(Printer& printer, const WindowHub& hub, std::string_view t
     const ProgressScope progress;
     std::int64_t number = 0;
     for (SampleNo first = range.first; first < range.end; first += sheet.samples_per_page) {
-        if (percentbar_adjust(kPrintingActivity, static_cast<int>((first - range.first) * 100 / range.size()), true))
+        if (percentbar_adjust(kPrintingActivity, static_cast<int>((first - range.first) * 100 / range.size()),
+                              true))
             return Msg::UserCancelled;
         const SampleRange samples{first, std::min(first + sheet.samples_per_page, range.end)};
         if (const Msg result = load_page(*copy, samples, sheet.samples_per_page); result != Msg::None)

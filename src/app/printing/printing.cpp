@@ -33,7 +33,8 @@ void edit_paper(const PrinterEntry& printer)
     if (dialog.run() != Ok)
         return;
     const std::vector<int> picked = DLG_GetPicked(dialog, Choices);
-    if (!set_paper(printer, {picked.empty() ? paper.name : names[picked.front()], DLG_IsChecked(dialog, Landscape)}))
+    if (!set_paper(printer,
+                   {picked.empty() ? paper.name : names[picked.front()], DLG_IsChecked(dialog, Landscape)}))
         show_msg(Msg::WriteFailed, MessageKind::Box);
 }
 
@@ -78,7 +79,8 @@ Msg printdrive(Window& console)
     const std::optional<ConsolePrintJob> job = ask_console_print(console);
     if (!job)
         return Msg::None;
-    return print_document(job->title, [&](Printer& printer) { return lowprintdrive(printer, record, job->title, job->range); });
+    return print_document(
+        job->title, [&](Printer& printer) { return lowprintdrive(printer, record, job->title, job->range); });
 }
 
 Msg printer_setup()
@@ -91,7 +93,8 @@ Msg printer_setup()
     Dialog dialog(kPrinterSetupDialog);
     DLG_SetEntries(dialog, Choices, texts);
     const auto chosen = std::ranges::find(printers, default_printer());
-    DLG_SetPicked(dialog, Choices, chosen == printers.end() ? 0 : static_cast<int>(chosen - printers.begin()));
+    DLG_SetPicked(dialog, Choices,
+                  chosen == printers.end() ? 0 : static_cast<int>(chosen - printers.begin()));
 
     for (int button = dialog.run(); button != Cancel; button = dialog.run()) {
         const std::vector<int> picked = DLG_GetPicked(dialog, Choices);

@@ -10,7 +10,9 @@ constexpr int kSamplesPerLoad = 100;
 
 Msg write_list_text(FileReplacement& file, WindowHub& hub, SampleRange range)
 {
-    const auto write_line = [&](const std::string& line) { return file.write(line + "\r\n") ? Msg::None : Msg::CannotOpenFile; };
+    const auto write_line = [&](const std::string& line) {
+        return file.write(line + "\r\n") ? Msg::None : Msg::CannotOpenFile;
+    };
     const Result<std::vector<TableColumn>> columns = table_columns(hub);
     if (!columns)
         return columns.error();

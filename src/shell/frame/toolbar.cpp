@@ -107,11 +107,10 @@ void show_set()
         if (is(button, kToolHidden) || (gap && (shown.empty() || shown.back()->cell == ToolCell::Gap)))
             continue;
         shown.push_back(&button);
-        buttons.push_back(
-            {.picture = gap ? "" : tool_picture(button.cell),
-             .label = button.help_text,
-             .enabled = is(button, kToolEnabled),
-             .down = is(button, kToolDown)});
+        buttons.push_back({.picture = gap ? "" : tool_picture(button.cell),
+                           .label = button.help_text,
+                           .enabled = is(button, kToolEnabled),
+                           .down = is(button, kToolDown)});
     }
     DESK_SetToolbar(buttons, {button_clicked, button_hovered});
 }

@@ -284,6 +284,12 @@ void select_next_document()
         WND_Select(**last);
 }
 
+void close_front_document()
+{
+    if (Window* front = toolkit().active)
+        WND_Dispose(*front);
+}
+
 void open_menu_bar()
 {
     QMenuBar* bar = toolkit().desktop->menuBar();
@@ -294,6 +300,8 @@ std::function<void()> desktop_command_for(const Event& event)
 {
     if (event.key == Key::F6 && event.ctrl)
         return select_next_document;
+    if (event.key == Key::F4 && event.ctrl)
+        return close_front_document;
     if (event.key == Key::F10 && !event.ctrl && !event.shift && !event.alt)
         return open_menu_bar;
     return menu_command_for(event);
