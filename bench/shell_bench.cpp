@@ -42,7 +42,8 @@ int main()
         App app({.start = false});
         start = std::min(start, seconds_of([&] { app.launch(); }));
     }
-    print_figure("Start to first window / an empty Qt main window", start / best_seconds_of(start_empty_window, kRuns), Limit::AtMost, 2);
+    print_figure("Start to first window / an empty Qt main window",
+                 start / best_seconds_of(start_empty_window, kRuns), Limit::AtMost, 2);
 
     App app("vme");
     print_figure("Idle on line, in percent of a core", idle_load(app), Limit::AtMost, 1);

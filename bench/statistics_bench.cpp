@@ -53,6 +53,8 @@ int main()
     flood(app, kPackets);
     const auto busy = app.tracer().with([](sim::Tracer& tracer) { return tracer.link.busy_answers; });
 
-    print_figure("statistics back to back at 38,400 baud, four graphs: BUSY answers", static_cast<double>(busy), Limit::AtMost, 0);
-    print_figure("the same: memory after 1000 more packets / memory before", resident_pages(app) / before, Limit::AtMost, 1.01);
+    print_figure("statistics back to back at 38,400 baud, four graphs: BUSY answers",
+                 static_cast<double>(busy), Limit::AtMost, 0);
+    print_figure("the same: memory after 1000 more packets / memory before", resident_pages(app) / before,
+                 Limit::AtMost, 1.01);
 }

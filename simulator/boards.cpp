@@ -8,32 +8,19 @@ namespace tracova::sim {
 namespace {
 
 constexpr std::array<ModelEntry, kModelCount> kModels{{
-    {"dummy", "?", 1, Bus::Vme},
-    {"vme", "VME", 1, Bus::Vme},
-    {"vsb", "VSB", 2, Bus::Vsb},
-    {"scsi", "SCSI", 2, Bus::Scsi},
-    {"vsb", "VSB P2", 2, Bus::Vsb},
-    {"scsi", "SCSI P2", 1, Bus::Scsi},
-    {"udef", "user defined", 2, Bus::Vme},
-    {"fbusph", "futurebus+ ph", 1, Bus::Futurebus},
-    {"wqnvmeno", "WQN_VME", 5, Bus::Vme},
-    {"wqnvme", "WQN_VME", 5, Bus::Vme},
-    {"wqnscsi", "WQN_SCSI", 5, Bus::Scsi},
-    {"wqnfbus", "futurebus+", 5, Bus::Futurebus},
-    {"vme", "SWQN_VME", 6, Bus::Vme},
-    {"swqnfbus", "futurebus+", 6, Bus::Futurebus},
-    {"vxi", "VXI", 2, Bus::Vme},
-    {"fbusdm", "futurebus+ dm", 1, Bus::Futurebus},
-    {"wqnvsb", "WQN_VSB", 5, Bus::Vsb},
-    {"wqnqzm", "N310_VME", 5, Bus::Vme},
-    {"qvme", "QVME", 3, Bus::Vme},
-    {"qvsb", "QVSB", 4, Bus::Vsb},
-    {"qscsi", "QSCSI", 4, Bus::Scsi},
-    {"qvxi", "QVXI", 4, Bus::Vme},
-    {"pci", "PCI", 1, Bus::Pci},
-    {"wqnpci", "WQN_PCI", 5, Bus::Pci},
-    {"pci620A", "N620_PCI", 5, Bus::Pci},
-    {"pci752", "PCI", 1, Bus::Pci},
+    {"dummy", "?", 1, Bus::Vme},           {"vme", "VME", 1, Bus::Vme},
+    {"vsb", "VSB", 2, Bus::Vsb},           {"scsi", "SCSI", 2, Bus::Scsi},
+    {"vsb", "VSB P2", 2, Bus::Vsb},        {"scsi", "SCSI P2", 1, Bus::Scsi},
+    {"udef", "user defined", 2, Bus::Vme}, {"fbusph", "futurebus+ ph", 1, Bus::Futurebus},
+    {"wqnvmeno", "WQN_VME", 5, Bus::Vme},  {"wqnvme", "WQN_VME", 5, Bus::Vme},
+    {"wqnscsi", "WQN_SCSI", 5, Bus::Scsi}, {"wqnfbus", "futurebus+", 5, Bus::Futurebus},
+    {"vme", "SWQN_VME", 6, Bus::Vme},      {"swqnfbus", "futurebus+", 6, Bus::Futurebus},
+    {"vxi", "VXI", 2, Bus::Vme},           {"fbusdm", "futurebus+ dm", 1, Bus::Futurebus},
+    {"wqnvsb", "WQN_VSB", 5, Bus::Vsb},    {"wqnqzm", "N310_VME", 5, Bus::Vme},
+    {"qvme", "QVME", 3, Bus::Vme},         {"qvsb", "QVSB", 4, Bus::Vsb},
+    {"qscsi", "QSCSI", 4, Bus::Scsi},      {"qvxi", "QVXI", 4, Bus::Vme},
+    {"pci", "PCI", 1, Bus::Pci},           {"wqnpci", "WQN_PCI", 5, Bus::Pci},
+    {"pci620A", "N620_PCI", 5, Bus::Pci},  {"pci752", "PCI", 1, Bus::Pci},
     {"pci620B", "N620_PCI", 5, Bus::Pci},
 }};
 
@@ -127,8 +114,9 @@ const Board* find_board(std::string_view name)
 
 std::string_view product_name(const Board& board)
 {
-    constexpr std::array<std::string_view, 7> kNames{
-        "VMEbus tracer", "VMEbus tracer C", "PCI tracer", "PCI carrier", "PMC tracer", "PCI board", "CompactPCI board"};
+    constexpr std::array<std::string_view, 7> kNames{"VMEbus tracer",   "VMEbus tracer C", "PCI tracer",
+                                                     "PCI carrier",     "PMC tracer",      "PCI board",
+                                                     "CompactPCI board"};
     return kNames.at(static_cast<std::size_t>(board.product));
 }
 

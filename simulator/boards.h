@@ -22,7 +22,15 @@ struct ModelEntry {
 
 const ModelEntry& model_entry(ModelId id);
 
-enum class Product : std::uint8_t { PlainVme, Vme, PciTracer, PciCarrier, PciMezzanine, PciBoard, CompactPciBoard };
+enum class Product : std::uint8_t {
+    PlainVme,
+    Vme,
+    PciTracer,
+    PciCarrier,
+    PciMezzanine,
+    PciBoard,
+    CompactPciBoard
+};
 
 /// Bits of `Board::option_flags`.
 namespace option {
@@ -53,7 +61,8 @@ struct Board {
     std::string description;
     Product product = Product::Vme;
     std::uint32_t option_flags = 0;
-    std::vector<ModelId> models = {}; ///< The first of each bus kind is configured; the very first is current.
+    std::vector<ModelId> models =
+        {}; ///< The first of each bus kind is configured; the very first is current.
     std::uint8_t tracer_id = 0;
     std::uint16_t option_value = 0;
     char pcb_revision = 'B';

@@ -36,8 +36,8 @@ struct Faults {
     std::function<bool(Tracer&, const Packet&)> intercept;
     /// May change each packet as it is queued.
     std::function<void(Packet&)> tamper;
-    Time search_time{};                      ///< Before the reply to a running search or an extract begins.
-    Time upload_pause{};                     ///< Between the packets of an upload.
+    Time search_time{};                       ///< Before the reply to a running search or an extract begins.
+    Time upload_pause{};                      ///< Between the packets of an upload.
     std::optional<std::uint32_t> count_limit; ///< The online count stops after this many samples.
     std::vector<SelfTestFailure> self_test;
     bool exerciser_flash_locked = false;

@@ -46,7 +46,8 @@ int serve(const Board& board, const Options& options, const std::string& link)
 {
     auto tracer = make_tracer(board, options);
     if (!tracer)
-        return fail(fmt::format("the model files of '{}' are missing or damaged; they belong beside the program", board.name));
+        return fail(fmt::format(
+            "the model files of '{}' are missing or damaged; they belong beside the program", board.name));
     const sigset_t signals = block_signals();
     Server server(std::move(*tracer), link);
     if (!server.plug_in())
@@ -76,7 +77,9 @@ int main(int argc, char** argv)
     app.add_option("--link", link, "The path to make a link to the terminal");
     app.add_flag("--list-boards", list, "Show the boards and exit");
     app.add_option("--seed", options.seed, "Chooses the bus traffic")->capture_default_str();
-    app.add_option("--depth", options.depth, "Samples in a trace")->capture_default_str()->check(CLI::Range(kLeastDepth, kMaxDepth));
+    app.add_option("--depth", options.depth, "Samples in a trace")
+        ->capture_default_str()
+        ->check(CLI::Range(kLeastDepth, kMaxDepth));
     app.add_option("--baud", options.baud, "Pace the line at this speed");
     app.add_flag("--raw", options.raw_uploads, "Upload samples without compressing them");
     CLI11_PARSE(app, argc, argv);

@@ -37,7 +37,8 @@ struct Server::Line {
 
     bool open_raw()
     {
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name.data(), name.size()) != 0)
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
+            ptsname_r(master, name.data(), name.size()) != 0)
             return false;
         slave = open(name.data(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         termios settings{};
@@ -71,7 +72,8 @@ struct Server::Line {
 };
 
 Server::Server(std::unique_ptr<Tracer> tracer, std::string link_path)
-    : tracer_(std::move(tracer)), link_path_(std::move(link_path)), wake_event_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    : tracer_(std::move(tracer)), link_path_(std::move(link_path)),
+      wake_event_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
 }
 
@@ -166,7 +168,8 @@ void Server::sleep(std::optional<Time> until)
 
     const std::chrono::nanoseconds left = std::max(until.value_or(Time{}) - elapsed(), Time{});
     const timespec timeout{left.count() / std::nano::den, left.count() % std::nano::den};
-    std::array<pollfd, 3> events{{{wake_event_, POLLIN}, {line ? line->master : -1, POLLIN}, {line ? line->closings : -1, POLLIN}}};
+    std::array<pollfd, 3> events{
+        {{wake_event_, POLLIN}, {line ? line->master : -1, POLLIN}, {line ? line->closings : -1, POLLIN}}};
     ppoll(events.data(), events.size(), until ? &timeout : nullptr, nullptr);
     eventfd_t wakes = 0;
     eventfd_read(wake_event_, &wakes);

@@ -35,7 +35,10 @@ Sequence default_sequence(std::uint8_t sampling)
     Branch stay = always;
     stay.target = 1;
 
-    Sequence sequence{.slots = {1}, .sampling = sampling, .branches = {trigger, stay}, .pool = {kExpressionAll, kExpressionSlot0}};
+    Sequence sequence{.slots = {1},
+                      .sampling = sampling,
+                      .branches = {trigger, stay},
+                      .pool = {kExpressionAll, kExpressionSlot0}};
     sequence.delays.fill(kDefaultDelay);
     sequence.states.assign(3, {.timing = (sampling & kSampleTiming) != 0, .store = always});
     sequence.states[0].kind = kind::kIdle;
@@ -52,7 +55,8 @@ Program default_program(const Target& target, std::uint8_t named_events, std::ui
 {
     Program program{.events = {{"AnyThing"}}, .sequence = default_sequence(sampling)};
     for (std::uint8_t i = 0; i < named_events; ++i) {
-        program.events.push_back({fmt::format("{}{}", model_entry(target.id).name.substr(0, kLongestEventName - 1), i)});
+        program.events.push_back(
+            {fmt::format("{}{}", model_entry(target.id).name.substr(0, kLongestEventName - 1), i)});
         program.statistics.counted.at(i) = static_cast<std::uint8_t>(program.events.size());
     }
     // The QMEX analyzers do not offer their first rate.
@@ -74,14 +78,15 @@ Setup default_setup(const Board& board, const Target& target)
     const bool short_planes = is_vsb_state_model(target.id);
     Setup setup{
         .name = "Default",
-        .max_events = std::min<std::uint8_t>(model.seqevents, board.product == Product::Vme ? 4 : kEventSlots),
+        .max_events =
+            std::min<std::uint8_t>(model.seqevents, board.product == Product::Vme ? 4 : kEventSlots),
         .options = kDefaultOptions | (is_pci_state_model(target.id) ? kOptionGrantInputs : 0),
         .latency = kDefaultLatency,
         .clock_word = kDefaultClockWord,
         .plane_bytes = static_cast<std::uint8_t>(model.samplewidth - (short_planes ? 1 : 0)),
     };
     const std::uint8_t sampling = is_pci_timing_model(target.id) ? kSampleTiming | kSampleTimingBoard
-        : samples_only_timing(target)                            ? kSampleTiming
+                                  : samples_only_timing(target)  ? kSampleTiming
                                                                  : 0;
     setup.programs.push_back(default_program(target, setup.max_events, sampling));
     if (model.modelflag & kModelTwoPrograms) {
@@ -101,20 +106,16 @@ Sampler make_sampler(const Board& board, const Target& target, const Setup& setu
 {
     const ModelRecord& model = *target.model;
     switch (model_entry(target.id).bus) {
-    case Bus::Vsb:
-        return make_vsb_sampler(model);
-    case Bus::Scsi:
-        return make_scsi_sampler(model);
-    case Bus::Futurebus:
-        return make_futurebus_sampler(model);
+    case Bus::Vsb: return make_vsb_sampler(model);
+    case Bus::Scsi: return make_scsi_sampler(model);
+    case Bus::Futurebus: return make_futurebus_sampler(model);
     case Bus::Pci:
         return make_pci_sampler(model, {.clock = bus_clock(board),
                                         .details = (setup.active().sequence.sampling & kSampleDetails) != 0,
                                         .retries = (setup.options & kOptionTargetRetries) != 0,
                                         .parity = (setup.options & kOptionNoParity) == 0,
                                         .grants = (setup.options & kOptionGrantInputs) != 0});
-    case Bus::Vme:
-        break;
+    case Bus::Vme: break;
     }
     if (!find_field(model, "AM"))
         return make_sideband_sampler(model);

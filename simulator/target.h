@@ -69,7 +69,8 @@ BusTime bus_clock(const Board& board);
 /// Connects the target to its bus, with the options of `setup`.
 Sampler make_sampler(const Board& board, const Target& target, const Setup& setup);
 
-/// The period of the target's own clock: the PCI clock, the fixed rate of a PCI timing board, or the time-tag tick.
+/// The period of the target's own clock: the PCI clock, the fixed rate of a PCI timing board, or the time-tag
+/// tick.
 BusTime clock_period(const Board& board, const Target& target);
 
 /// The time between samples in timing or clock mode at a speed index.

@@ -89,7 +89,8 @@ void clear_memory(Tracer& tracer)
 {
     std::array<bool, kBusKinds> taken{};
     for (Target& target : tracer.targets) {
-        target = {target.id, target.model, !std::exchange(taken.at(model_entry(target.id).bus_kind - 1), true)};
+        target = {target.id, target.model,
+                  !std::exchange(taken.at(model_entry(target.id).bus_kind - 1), true)};
         target.setup = default_setup(tracer.board, target);
         target.stored = {target.setup};
     }
@@ -141,8 +142,8 @@ std::optional<Time> next_wake(const Tracer& tracer)
     const Firmware& firmware = tracer.firmware;
     if (firmware.listener != Listener::Packets)
         return boot_monitor_due(tracer);
-    std::optional<Time> due = earliest(
-        {boot_monitor_due(tracer), next_transmission(tracer.link), firmware.self_test.next_at, firmware.clock.alarm_at});
+    std::optional<Time> due = earliest({boot_monitor_due(tracer), next_transmission(tracer.link),
+                                        firmware.self_test.next_at, firmware.clock.alarm_at});
     for (const Target& target : tracer.targets)
         if (target.acquisition)
             due = earliest({due, target.acquisition->due});

@@ -52,7 +52,8 @@ Result<std::unique_ptr<Tracer>> make_tracer(const Board& board, const Options& o
 /// Takes bytes from the program. Nothing is answered before `advance`.
 void receive_bytes(Tracer& tracer, ByteView bytes, Time now);
 
-/// Does what is due, a short stretch of each running acquisition included, and gives the bytes for the program.
+/// Does what is due, a short stretch of each running acquisition included, and gives the bytes for the
+/// program.
 Bytes advance(Tracer& tracer, Time now);
 
 /// When `advance` has more to do even if no byte arrives.
@@ -71,7 +72,8 @@ void send(Tracer& tracer, Packet packet);
 void send_stream(Tracer& tracer, std::vector<Packet> packets);
 void send_error(Tracer& tracer, Error error);
 
-/// How many packets wait for the line. Whoever reports periodically holds back while it is congested or unplugged.
+/// How many packets wait for the line. Whoever reports periodically holds back while it is congested or
+/// unplugged.
 std::size_t backlog(const Tracer& tracer);
 
 /// Null on a board without analyzers.
@@ -83,7 +85,8 @@ Target* find_target(Tracer& tracer, ModelId id);
 /// Changes the target's state and reports the change.
 void set_state(Tracer& tracer, Target& target, SamplingState state);
 
-/// The traffic on the target's bus from the start of a run. Add one to `Tracer::runs` first to get fresh traffic.
+/// The traffic on the target's bus from the start of a run. Add one to `Tracer::runs` first to get fresh
+/// traffic.
 Traffic open_traffic(const Tracer& tracer, const Target& target);
 
 /// Puts a cycle on the main bus now, where running acquisitions and the extensions see it.

@@ -38,7 +38,8 @@ void sample_transfers(Acquisition& run, const BusCycle& cycle)
 void store_repeats(Acquisition& run, const Sample& sample, BusTime first_at, std::int64_t count)
 {
     count = static_cast<std::int64_t>(std::min(static_cast<std::size_t>(count), room(run.memory)));
-    const std::int64_t skipped = std::max<std::int64_t>(count - static_cast<std::int64_t>(run.memory.depth), 0);
+    const std::int64_t skipped =
+        std::max<std::int64_t>(count - static_cast<std::int64_t>(run.memory.depth), 0);
     run.memory.last_stored_at += skipped * run.period;
     for (std::int64_t i = skipped; i < count; ++i)
         store(run.memory, sample, first_at + i * run.period, true);

@@ -14,7 +14,7 @@ struct Acquisition {
     Sampler sampler;
     Sequencer sequencer;
     TraceMemory memory;
-    BusTime period{};                ///< Between samples in timing mode.
+    BusTime period{};                 ///< Between samples in timing mode.
     std::optional<bool> fixed_timing; ///< Set where the hardware, not the program, decides how to sample.
 
     BusTime now{};

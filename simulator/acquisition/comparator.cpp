@@ -26,12 +26,13 @@ bool requires_level(const Event& event, int bit, bool level)
 Bits wide_column(const ModelRecord& model, const Event& event)
 {
     const Bits in_sample_order = bits_of({7, 6, 5, 4, 3, 2, 1, 0});
-    if (is_vme_state_model(model.id) && requires_level(event, kVmeNot64Bit, false)
-        && sample_bit(event.care, kVmeDataPhase)) {
+    if (is_vme_state_model(model.id) && requires_level(event, kVmeNot64Bit, false) &&
+        sample_bit(event.care, kVmeDataPhase)) {
         const bool address = !sample_bit(event.value, kVmeDataPhase);
         return address && model.id == ModelId::Vme ? in_sample_order : bits_of(model.adda.positions);
     }
-    if (is_pci_state_model(model.id) && requires_level(event, kPciMuxed, true) && requires_level(event, kPci64Bit, true)) {
+    if (is_pci_state_model(model.id) && requires_level(event, kPciMuxed, true) &&
+        requires_level(event, kPci64Bit, true)) {
         const bool data = requires_level(event, kPciAddressPhase, false);
         return data && model.id == ModelId::Pci752 ? in_sample_order : bits_of(model.adda.positions);
     }
@@ -88,7 +89,9 @@ Comparator make_comparator(const ModelRecord& model, const Event& event)
         set_sample_bit(rest.care, 0, false);
     Comparator comparator;
     for (const Bits& bits : columns_of(model, event)) {
-        const auto special = [&](int bit) { return sample_bit(rest.range, bit) || sample_bit(rest.negate, bit); };
+        const auto special = [&](int bit) {
+            return sample_bit(rest.range, bit) || sample_bit(rest.negate, bit);
+        };
         if (std::ranges::any_of(bits, special))
             comparator.terms.push_back(take_term(rest, bits));
     }
@@ -99,8 +102,8 @@ Comparator make_comparator(const ModelRecord& model, const Event& event)
 
 bool matches(const Comparator& comparator, const Sample& sample)
 {
-    return matches(comparator.value, comparator.care, sample)
-        && std::ranges::all_of(comparator.terms, [&](const auto& term) { return holds(term, sample); });
+    return matches(comparator.value, comparator.care, sample) &&
+           std::ranges::all_of(comparator.terms, [&](const auto& term) { return holds(term, sample); });
 }
 
 bool matches(const Sample& value, const Sample& care, const Sample& sample)

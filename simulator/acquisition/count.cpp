@@ -71,7 +71,8 @@ void count_pci(const PciCounter& pins, const Sample& sample, std::int64_t clocks
 
 } // namespace
 
-TransferCount count_transfers(const Target& target, BusTime clock, LineRange lines, std::optional<std::uint32_t> limit)
+TransferCount count_transfers(const Target& target, BusTime clock, LineRange lines,
+                              std::optional<std::uint32_t> limit)
 {
     const Trace& trace = *target.trace;
     const std::int64_t end = std::ssize(trace.samples) - 1;
@@ -100,12 +101,13 @@ Bytes write_count(const TransferCount& count)
 {
     constexpr std::int64_t kInvalid = -1;
     const std::int64_t burst_length = 100 * count.data_clocks / std::max<std::int64_t>(count.transactions, 1);
-    const std::int64_t wait_states = count.data_clocks > 0 ? 100 * count.wait_clocks / count.data_clocks : kInvalid;
+    const std::int64_t wait_states =
+        count.data_clocks > 0 ? 100 * count.wait_clocks / count.data_clocks : kInvalid;
     const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(count.time);
     ByteWriter out;
-    for (const std::int64_t value : {count.lines.last, count.lines.first, count.bytes, burst_length, wait_states,
-                                     count.busy_clocks, count.data_clocks, count.wait_clocks,
-                                     milliseconds.count(), (count.time - milliseconds).count()})
+    for (const std::int64_t value :
+         {count.lines.last, count.lines.first, count.bytes, burst_length, wait_states, count.busy_clocks,
+          count.data_clocks, count.wait_clocks, milliseconds.count(), (count.time - milliseconds).count()})
         out.le(static_cast<std::int32_t>(value));
     out.le(std::uint16_t{0}); // the flags of the time
     return out.bytes;

@@ -22,7 +22,8 @@ struct TransferCount {
 };
 
 /// Counts in the target's trace, which must not be empty, and stops early after `limit` samples.
-TransferCount count_transfers(const Target& target, BusTime clock, LineRange lines, std::optional<std::uint32_t> limit);
+TransferCount count_transfers(const Target& target, BusTime clock, LineRange lines,
+                              std::optional<std::uint32_t> limit);
 
 /// The reply, whose numbers are little-endian.
 Bytes write_count(const TransferCount& count);

@@ -33,8 +33,9 @@ struct UploadRequest {
 
 struct Selection {
     std::vector<std::size_t> numbers = {};
-    std::optional<std::size_t> hit = {};      ///< The number of the sample that the search found.
-    std::optional<std::size_t> previous = {}; ///< The last sample before the selected ones that would qualify.
+    std::optional<std::size_t> hit = {}; ///< The number of the sample that the search found.
+    std::optional<std::size_t> previous =
+        {}; ///< The last sample before the selected ones that would qualify.
     bool from_start = false;
     bool to_end = false;
 };

@@ -63,7 +63,8 @@ const Branch* first_that_holds(const Sequence& program, const State& state, unsi
     return nullptr;
 }
 
-const Branch* branch_taken(Sequencer& sequencer, const State& state, unsigned matching, BusTime now, Verdict& verdict)
+const Branch* branch_taken(Sequencer& sequencer, const State& state, unsigned matching, BusTime now,
+                           Verdict& verdict)
 {
     const Sequence& program = sequencer.program;
     if (state.kind > kind::kIf)
@@ -90,10 +91,12 @@ Sequencer make_sequencer(const ModelRecord& model, const Setup& setup)
     const Program& program = setup.active();
     Sequencer sequencer{program.sequence};
     for (std::size_t slot = 0; slot < kEventSlots; ++slot)
-        if (const std::size_t position = program.sequence.slots[slot]; position >= 1 && position <= program.events.size())
+        if (const std::size_t position = program.sequence.slots[slot];
+            position >= 1 && position <= program.events.size())
             sequencer.slots[slot] = make_comparator(model, program.events[position - 1]);
     if (model.reltime.empty())
-        sequencer.filter = {std::chrono::nanoseconds(setup.duration_filter & kDurationBits), setup.duration_less};
+        sequencer.filter = {std::chrono::nanoseconds(setup.duration_filter & kDurationBits),
+                            setup.duration_less};
     return sequencer;
 }
 

@@ -98,7 +98,8 @@ Bytes read_pool(SetupReader& in)
 
 void read_state(SetupReader& in, State& state)
 {
-    unpack(in.u8(), state.number, state.store_line_first, state.inherits_sampling, state.timing, state.no_store_line);
+    unpack(in.u8(), state.number, state.store_line_first, state.inherits_sampling, state.timing,
+           state.no_store_line);
     read_branch(in, state.store);
     state.kind = in.u8();
     state.first_branch = in.u8();
@@ -184,7 +185,8 @@ void write_pool(StreamWriter& out, ByteView pool)
 
 void write_state(StreamWriter& out, const State& state)
 {
-    out.u8(pack(state.number, state.store_line_first, state.inherits_sampling, state.timing, state.no_store_line));
+    out.u8(pack(state.number, state.store_line_first, state.inherits_sampling, state.timing,
+                state.no_store_line));
     write_branch(out, state.store);
     out.append(Bytes{state.kind, state.first_branch, state.last_branch});
     out.delimit();
@@ -195,7 +197,8 @@ void write_sequence(StreamWriter& out, const Sequence& sequence)
     out.u8(sequence.mode);
     out.be(sequence.last_line);
     out.append(sequence.slots);
-    out.append(Bytes{sequence.speed, static_cast<std::uint8_t>(sequence.trigger_position), sequence.sampling});
+    out.append(
+        Bytes{sequence.speed, static_cast<std::uint8_t>(sequence.trigger_position), sequence.sampling});
     out.delimit();
     out.u8(static_cast<std::uint8_t>(sequence.branches.size() - 1));
     for (const Branch& branch : sequence.branches)

@@ -80,7 +80,8 @@ void reconfigure(Tracer& tracer, ByteReader& data)
 void ask_state_options(Tracer& tracer, ByteReader&)
 {
     const StateOptions& options = current(tracer).options;
-    send(tracer, {type::kStateOptions, {options.extended_tags, options.stretch_requests, options.stretch_interrupts}});
+    send(tracer, {type::kStateOptions,
+                  {options.extended_tags, options.stretch_requests, options.stretch_interrupts}});
 }
 
 void set_state_options(Tracer& tracer, ByteReader& data)
@@ -166,8 +167,9 @@ std::optional<Setup> collect_setup(Tracer& tracer, ByteReader& data)
     if (!stream)
         return std::nullopt;
     const Target& target = current(tracer);
-    std::optional<Setup> setup = read_setup(*stream, {.programs = target.setup.programs.size(),
-                                                      .statistics = model_entry(target.id).bus_kind != kTimingBoardKind});
+    std::optional<Setup> setup =
+        read_setup(*stream, {.programs = target.setup.programs.size(),
+                             .statistics = model_entry(target.id).bus_kind != kTimingBoardKind});
     if (!setup)
         send_error(tracer, Error::BadStream);
     return setup;

@@ -20,7 +20,8 @@ std::uint16_t encode_time_tag(std::int64_t ticks, bool long_mantissa)
     while (exponent + 1 < kTagShifts.size() && ticks >= steps << kTagShifts[exponent])
         ticks -= steps << kTagShifts[exponent++];
     const std::int64_t mantissa = std::min(ticks >> kTagShifts[exponent], steps - 1);
-    return static_cast<std::uint16_t>(exponent << 12 | static_cast<std::size_t>(long_mantissa ? mantissa : mantissa << 4));
+    return static_cast<std::uint16_t>(exponent << 12 |
+                                      static_cast<std::size_t>(long_mantissa ? mantissa : mantissa << 4));
 }
 
 /// Writes into samples how long after their predecessors they were taken.
@@ -47,7 +48,8 @@ BusTime write_tag(const TagWriter& writer, Sample& sample, const TraceMemory::En
         writer.sync.set(sample, !entry.clocked);
     if (!writer.tag || (entry.clocked && !writer.pci))
         return writer.period;
-    const std::int64_t ticks = std::max(entry.interval - writer.offset + writer.tick / 2, BusTime{}) / writer.tick;
+    const std::int64_t ticks =
+        std::max(entry.interval - writer.offset + writer.tick / 2, BusTime{}) / writer.tick;
     const std::uint16_t tag = encode_time_tag(ticks, writer.long_mantissa);
     writer.tag.set(sample, writer.long_mantissa ? tag : tag | (writer.tag.get(sample) & kSharedBits));
     writer.tag_valid.set(sample, 1);
@@ -57,16 +59,11 @@ BusTime write_tag(const TagWriter& writer, Sample& sample, const TraceMemory::En
 std::size_t samples_before_trigger(std::size_t depth, TriggerPosition position)
 {
     switch (position) {
-    case TriggerPosition::Quarter:
-        return depth / 4;
-    case TriggerPosition::Middle:
-        return depth / 2;
-    case TriggerPosition::ThreeQuarters:
-        return depth * 3 / 4;
-    case TriggerPosition::End:
-        return depth - 1;
-    default:
-        return 0;
+    case TriggerPosition::Quarter: return depth / 4;
+    case TriggerPosition::Middle: return depth / 2;
+    case TriggerPosition::ThreeQuarters: return depth * 3 / 4;
+    case TriggerPosition::End: return depth - 1;
+    default: return 0;
     }
 }
 
@@ -94,7 +91,8 @@ void mark_trigger(TraceMemory& memory)
 
 std::size_t room(const TraceMemory& memory)
 {
-    return memory.since_trigger ? memory.after_trigger - *memory.since_trigger : std::numeric_limits<std::size_t>::max();
+    return memory.since_trigger ? memory.after_trigger - *memory.since_trigger
+                                : std::numeric_limits<std::size_t>::max();
 }
 
 Trace read_out(const TraceMemory& memory, const Board& board, const Target& target, const Setup& setup)

@@ -88,7 +88,8 @@ void upload(Tracer& tracer, ByteReader& data)
     if (!request)
         return send_error(tracer, Error::BadRequest);
     requeue_interrupted(tracer.link);
-    std::erase_if(tracer.link.queue, [](const Outgoing& stale) { return stale.packet.type == type::kSamples; });
+    std::erase_if(tracer.link.queue,
+                  [](const Outgoing& stale) { return stale.packet.type == type::kSamples; });
 
     const bool searches = request->extract || (request->search && request->search->running);
     Time due = tracer.now + (searches ? tracer.faults.search_time : Time{});
@@ -115,7 +116,8 @@ void count(Tracer& tracer, ByteReader& data)
     const Target& target = *current_target(tracer);
     if (!target.trace || target.trace->samples.empty())
         return send_error(tracer, Error::NoTrace);
-    const TransferCount result = count_transfers(target, clock_period(tracer.board, target), lines, tracer.faults.count_limit);
+    const TransferCount result =
+        count_transfers(target, clock_period(tracer.board, target), lines, tracer.faults.count_limit);
     send(tracer, {type::kCountResult, write_count(result)});
 }
 
@@ -141,7 +143,8 @@ void continue_acquisition(Tracer& tracer, Target& target)
     if (is_finished(acquisition))
         return stop(tracer, target, triggered ? SamplingState::Completed : SamplingState::Halted);
     const bool quiet = !acquisition.due;
-    const bool time_to_tell = tracer.now >= tracer.slots_reported_at + kSlotReportInterval && backlog(tracer) == 0;
+    const bool time_to_tell =
+        tracer.now >= tracer.slots_reported_at + kSlotReportInterval && backlog(tracer) == 0;
     if ((quiet || time_to_tell) && sequencer_slots(tracer) != tracer.reported_slots)
         report_slots(tracer);
 }

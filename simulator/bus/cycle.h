@@ -22,16 +22,16 @@ struct BusCycle {
     Access access = Access::Read;
     std::uint64_t address = 0; ///< For an interrupt acknowledge, the level.
     std::uint64_t data = 0;
-    std::uint8_t bytes = 4;             ///< 1, 2, 4 or 8.
-    std::uint8_t space = kMemorySpace;  ///< VMEbus address modifier, PCI command, VSB space or SCSI phase.
-    std::uint8_t master = 3;            ///< The bus request level or grant line of the owner, 0 to 3.
-    std::uint16_t beat = 0;             ///< 0 for a single transfer and for the first of a block.
-    bool more = false;                  ///< Another beat of the same block follows.
-    bool arbitrated = false;            ///< The owner has just won the bus.
+    std::uint8_t bytes = 4;            ///< 1, 2, 4 or 8.
+    std::uint8_t space = kMemorySpace; ///< VMEbus address modifier, PCI command, VSB space or SCSI phase.
+    std::uint8_t master = 3;           ///< The bus request level or grant line of the owner, 0 to 3.
+    std::uint16_t beat = 0;            ///< 0 for a single transfer and for the first of a block.
+    bool more = false;                 ///< Another beat of the same block follows.
+    bool arbitrated = false;           ///< The owner has just won the bus.
     Ending ending = Ending::Acknowledged;
-    std::uint8_t wait_states = 0;       ///< Clocks by which the slave was slow; `length` includes them.
-    std::uint8_t requests = 0;          ///< Bit n: master n is asking for the bus.
-    std::uint8_t interrupts = 0;        ///< Bit n: interrupt line n (IRQ1 or INTA first) is asserted.
+    std::uint8_t wait_states = 0; ///< Clocks by which the slave was slow; `length` includes them.
+    std::uint8_t requests = 0;    ///< Bit n: master n is asking for the bus.
+    std::uint8_t interrupts = 0;  ///< Bit n: interrupt line n (IRQ1 or INTA first) is asserted.
     BusTime gap = std::chrono::nanoseconds(120);    ///< Since the previous cycle ended.
     BusTime length = std::chrono::nanoseconds(180); ///< From the first strobe to the end.
 };

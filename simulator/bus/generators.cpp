@@ -102,8 +102,12 @@ const Habit& choose(Random& random, std::span<const Habit> habits)
 std::uint64_t some_data(Random& random, std::uint8_t bytes)
 {
     const std::uint64_t noise = random.next();
-    const std::uint64_t kinds[] = {0, noise & 0xFF, 0x0810'0000 | (noise & 0xFFFC),
-                                   (noise & 0x0F0F'0F0F'0F0F'0F0F) + 0x6161'6161'6161'6161, noise, noise};
+    const std::uint64_t kinds[] = {0,
+                                   noise & 0xFF,
+                                   0x0810'0000 | (noise & 0xFFFC),
+                                   (noise & 0x0F0F'0F0F'0F0F'0F0F) + 0x6161'6161'6161'6161,
+                                   noise,
+                                   noise};
     const std::uint64_t data = kinds[random.below(std::size(kinds))];
     return bytes == 8 ? data : data & ((std::uint64_t{1} << 8 * bytes) - 1);
 }
@@ -150,7 +154,8 @@ void append(Traffic& traffic, BusCycle cycle)
 void follow(Traffic& traffic, const Habit& habit)
 {
     Random& random = traffic.random;
-    const std::uint8_t bytes = traffic.bus == Bus::Pci && !traffic.wide ? std::min<std::uint8_t>(habit.bytes, 4) : habit.bytes;
+    const std::uint8_t bytes =
+        traffic.bus == Bus::Pci && !traffic.wide ? std::min<std::uint8_t>(habit.bytes, 4) : habit.bytes;
     const std::uint32_t beats = habit.most_beats == 1 ? 1 : 2 + random.below(habit.most_beats - 1);
     const std::uint32_t step = beats == 1 ? bytes : kBlockBoundary;
     const std::uint64_t start = habit.base + random.below(habit.span / step) * step;
@@ -209,7 +214,9 @@ void scsi_phase(Traffic& traffic, std::uint8_t phase, std::span<const std::uint8
                                      .more = i + 1 < bytes.size(),
                                      .arbitrated = phase == scsi::kArbitration,
                                      .gap = i == 0 ? gap : 40ns,
-                                     .length = data ? 160ns : phase < scsi::kArbitration ? 400ns : 2400ns});
+                                     .length = data                         ? 160ns
+                                               : phase < scsi::kArbitration ? 400ns
+                                                                            : 2400ns});
 }
 
 void generate_scsi(Traffic& traffic)
@@ -241,7 +248,8 @@ void generate_scsi(Traffic& traffic)
     one(scsi::kSelection, kHost | 1u << random.below(3), 1200ns);
     one(scsi::kMessageOut, kIdentify, 800ns);
     scsi_phase(traffic, scsi::kCommand, descriptor, 800ns);
-    scsi_phase(traffic, operation == kWrite ? scsi::kDataOut : scsi::kDataIn, data, 2us + random.below(20) * 1us);
+    scsi_phase(traffic, operation == kWrite ? scsi::kDataOut : scsi::kDataIn, data,
+               2us + random.below(20) * 1us);
     one(scsi::kStatus, random.percent(4) ? kCheckCondition : kGood, 1us);
     one(scsi::kMessageIn, kCommandComplete, 800ns);
     one(scsi::kBusFree, 0, 400ns);
@@ -252,16 +260,11 @@ void generate_scsi(Traffic& traffic)
 void generate_transaction(Traffic& traffic)
 {
     switch (traffic.bus) {
-    case Bus::Vme:
-        return generate_from(traffic, kVmeHabits, 7);
-    case Bus::Vsb:
-        return generate_from(traffic, kVsbHabits, 1);
-    case Bus::Futurebus:
-        return generate_from(traffic, kFuturebusHabits, 0);
-    case Bus::Pci:
-        return generate_from(traffic, kPciHabits, 4);
-    case Bus::Scsi:
-        return generate_scsi(traffic);
+    case Bus::Vme: return generate_from(traffic, kVmeHabits, 7);
+    case Bus::Vsb: return generate_from(traffic, kVsbHabits, 1);
+    case Bus::Futurebus: return generate_from(traffic, kFuturebusHabits, 0);
+    case Bus::Pci: return generate_from(traffic, kPciHabits, 4);
+    case Bus::Scsi: return generate_scsi(traffic);
     }
 }
 

@@ -182,16 +182,19 @@ void sample_transfers(const PciPins& pins, const BusCycle& cycle, std::vector<Ph
     }
     if (pins.options.details) {
         const std::int64_t shown = std::min(clocks.waits, kLongestWait);
-        out.insert(out.end(), static_cast<std::size_t>(shown), {data_sample(pins, sample, cycle, false), clock});
+        out.insert(out.end(), static_cast<std::size_t>(shown),
+                   {data_sample(pins, sample, cycle, false), clock});
         before_data -= shown;
     }
-    pins.wait.set(sample, static_cast<std::uint64_t>(cycle.beat == 0 ? std::min(clocks.waits + 1, kLongestWait) : 0));
+    pins.wait.set(sample,
+                  static_cast<std::uint64_t>(cycle.beat == 0 ? std::min(clocks.waits + 1, kLongestWait) : 0));
     out.push_back({data_sample(pins, sample, cycle, true), (before_data + 1) * clock});
 }
 
 // Clock and timing sampling
 
-void hold_clocks(const PciPins& pins, Waveform& wave, BusState state, std::int64_t count, std::vector<Phase>& out)
+void hold_clocks(const PciPins& pins, Waveform& wave, BusState state, std::int64_t count,
+                 std::vector<Phase>& out)
 {
     if (count == 0)
         return;
@@ -260,7 +263,8 @@ void draw_levels(const PciPins& pins, Waveform& wave, const BusCycle& cycle, std
 
 Sampler make_pci_sampler(const ModelRecord& model, PciProbeOptions options)
 {
-    Sampler sampler = sampler_of(PciPins{model, options}, sample_transfers, draw_levels, {model, "CLK"}, options.clock);
+    Sampler sampler =
+        sampler_of(PciPins{model, options}, sample_transfers, draw_levels, {model, "CLK"}, options.clock);
     if (options.retries || options.details)
         return sampler;
     // The time of a transaction that is left out passes to the next sample.

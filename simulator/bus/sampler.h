@@ -19,7 +19,8 @@ struct Phase {
     BusTime length{};
 };
 
-/// Appends what an analyzer sees of one cycle. The lengths of the phases add up to the cycle's gap and length.
+/// Appends what an analyzer sees of one cycle. The lengths of the phases add up to the cycle's gap and
+/// length.
 using Probe = std::function<void(const BusCycle&, std::vector<Phase>&)>;
 
 /// An analyzer's connection to its bus.

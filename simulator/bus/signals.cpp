@@ -40,7 +40,8 @@ void Signal::set(Sample& sample, std::uint64_t value) const
 {
     for (const Run& run : runs_) {
         const unsigned mask = ((1u << run.width) - 1) << run.shift;
-        sample[run.byte] = static_cast<std::uint8_t>((sample[run.byte] & ~mask) | (value << run.shift & mask));
+        sample[run.byte] =
+            static_cast<std::uint8_t>((sample[run.byte] & ~mask) | (value << run.shift & mask));
         value >>= run.width;
     }
 }

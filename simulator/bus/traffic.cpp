@@ -21,16 +21,14 @@ std::uint8_t memory_space(Bus bus, const BusCycle& cycle)
     const bool write = cycle.access == Access::Write;
     const bool interrupt = cycle.access == Access::InterruptAcknowledge;
     switch (bus) {
-    case Bus::Vme:
-        return vme_memory_space(cycle);
-    case Bus::Vsb:
-        return interrupt ? vsb::kInterruptAcknowledge : vsb::kSystem;
-    case Bus::Scsi:
-        return write ? scsi::kDataOut : scsi::kDataIn;
+    case Bus::Vme: return vme_memory_space(cycle);
+    case Bus::Vsb: return interrupt ? vsb::kInterruptAcknowledge : vsb::kSystem;
+    case Bus::Scsi: return write ? scsi::kDataOut : scsi::kDataIn;
     case Bus::Pci:
-        return interrupt ? command::kInterruptAcknowledge : write ? command::kMemoryWrite : command::kMemoryRead;
-    case Bus::Futurebus:
-        break;
+        return interrupt ? command::kInterruptAcknowledge
+               : write   ? command::kMemoryWrite
+                         : command::kMemoryRead;
+    case Bus::Futurebus: break;
     }
     return 0;
 }

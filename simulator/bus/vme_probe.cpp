@@ -72,7 +72,9 @@ void drive_address(const VmePins& pins, Sample& sample, const BusCycle& cycle, c
     const bool interrupt = cycle.access == Access::InterruptAcknowledge;
     // A 64-bit transfer has its upper half on the address lines, with LWORD* as their bit 0.
     const bool carries_data = cycle.bytes == 8 && !beat.address_phase;
-    const std::uint64_t lines = carries_data ? beat.data >> 32 : interrupt ? cycle.address << 1 : cycle.address;
+    const std::uint64_t lines = carries_data ? beat.data >> 32
+                                : interrupt  ? cycle.address << 1
+                                             : cycle.address;
     pins.address.set(sample, lines & ~std::uint64_t{1});
     pins.lword.set(sample, carries_data ? lines : cycle.bytes < 4);
     pins.am.set(sample, cycle.space);
@@ -80,7 +82,8 @@ void drive_address(const VmePins& pins, Sample& sample, const BusCycle& cycle, c
     pins.write.assert_low(sample, beat.write);
     pins.block.set(sample, cycle.beat > 0 || cycle.more);
     pins.mux64.assert_low(sample, is_multiplexed(cycle));
-    pins.rmw.set(sample, is_multiplexed(cycle) ? !beat.address_phase : cycle.access == Access::ReadModifyWrite);
+    pins.rmw.set(sample,
+                 is_multiplexed(cycle) ? !beat.address_phase : cycle.access == Access::ReadModifyWrite);
 }
 
 void drive_data(const VmePins& pins, Sample& sample, const BusCycle& cycle, const Beat& beat)
@@ -112,15 +115,18 @@ void sample_transfers(const VmePins& pins, const BusCycle& cycle, std::vector<Ph
     pins.as.assert_low(sample, true);
     pins.bbsy.assert_low(sample, true);
     pins.grants.assert_low(sample, owner);
-    pins.requests.assert_low(sample, cycle.requests | (cycle.arbitrated && pins.options.stretch_requests ? owner : 0));
-    pins.interrupts.assert_low(sample, cycle.interrupts | (pins.options.stretch_interrupts ? served_interrupt(cycle) : 0));
+    pins.requests.assert_low(sample, cycle.requests |
+                                         (cycle.arbitrated && pins.options.stretch_requests ? owner : 0));
+    pins.interrupts.assert_low(sample, cycle.interrupts |
+                                           (pins.options.stretch_interrupts ? served_interrupt(cycle) : 0));
     drive_strobes(pins, sample, cycle, true);
     drive_answer(pins, sample, cycle, true);
     const std::vector<Beat> beats = beats_of(cycle);
     for (const Beat& beat : beats) {
         drive_address(pins, sample, cycle, beat);
         drive_data(pins, sample, cycle, beat);
-        out.push_back({sample, cycle.length / std::ssize(beats) + (&beat == &beats.front() ? cycle.gap : BusTime{})});
+        out.push_back(
+            {sample, cycle.length / std::ssize(beats) + (&beat == &beats.front() ? cycle.gap : BusTime{})});
     }
 }
 
@@ -185,7 +191,8 @@ void draw_levels(const VmePins& pins, Waveform& wave, const BusCycle& cycle, std
 
 Sampler make_vme_sampler(const ModelRecord& model, VmeProbeOptions options)
 {
-    return sampler_of(VmePins{model, options}, sample_transfers, draw_levels, {model, "SYSCLK"}, kSysclkPeriod);
+    return sampler_of(VmePins{model, options}, sample_transfers, draw_levels, {model, "SYSCLK"},
+                      kSysclkPeriod);
 }
 
 } // namespace tracova::sim

@@ -48,7 +48,8 @@ void drive_selection(const VsbPins& pins, Sample& sample, bool on)
 void drive_data(const VsbPins& pins, Sample& sample, const BusCycle& cycle)
 {
     const unsigned bytes = std::min<unsigned>(cycle.bytes, 4);
-    const unsigned offset = std::min<unsigned>(cycle.address % 4, 4 - bytes); // byte 0 is the most significant
+    const unsigned offset =
+        std::min<unsigned>(cycle.address % 4, 4 - bytes); // byte 0 is the most significant
     pins.ad.set(sample, cycle.data << 8 * (4 - bytes - offset));
     pins.form.set(sample, ((1u << bytes) - 1) << offset);
 }

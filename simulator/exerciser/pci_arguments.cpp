@@ -59,7 +59,8 @@ bool read_argument(char kind, std::string_view word, PciArguments& out)
     case 'z': return read_choice(word, out.bytes, {{"1", 1U}, {"2", 2U}, {"4", 4U}, {"0", 8U}});
     case 'y': return read_choice(word, out.burst, {{"s", false}, {"b", true}});
     case 'c':
-        return read_choice(word, out.writes, {{"r", false}, {"rm", false}, {"rl", false}, {"w", true}, {"wi", true}});
+        return read_choice(word, out.writes,
+                           {{"r", false}, {"rm", false}, {"rl", false}, {"w", true}, {"wi", true}});
     case 'w': return word == "w" || word == "wi";
     default: return read_number(word, out.local_address);
     }

@@ -23,24 +23,15 @@ struct MemoryCommand {
 };
 
 constexpr MemoryCommand kMemoryCommands[] = {
-    {"d", "Spzyce", display_memory},
-    {"m", "Spzc", modify_memory},
-    {"w", "Spzyc", write_memory},
-    {"f", "SEDpzycl", fill_memory},
-    {"dma", "SElnc", start_dma},
-    {"t", "SEdnpzycwl", test_memory},
-    {"c", "SEdnpzycl", compare_memory},
-    {"q", "SEnzycdl", run_cycle_sequence},
-    {"x", "SEdnycwl", exercise_bus},
-    {"l", "SE", load_memory},
-    {"s", "SE", save_memory},
-    {"scan", "", scan_configuration},
-    {"dma_abort", "", abort_dma},
-    {"ld", "Sz", display_memory, true},
-    {"lm", "Sz", modify_memory, true},
-    {"lf", "SEDz", fill_memory, true},
-    {"ll", "SE", load_memory, true},
-    {"ls", "SE", save_memory, true},
+    {"d", "Spzyce", display_memory},    {"m", "Spzc", modify_memory},
+    {"w", "Spzyc", write_memory},       {"f", "SEDpzycl", fill_memory},
+    {"dma", "SElnc", start_dma},        {"t", "SEdnpzycwl", test_memory},
+    {"c", "SEdnpzycl", compare_memory}, {"q", "SEnzycdl", run_cycle_sequence},
+    {"x", "SEdnycwl", exercise_bus},    {"l", "SE", load_memory},
+    {"s", "SE", save_memory},           {"scan", "", scan_configuration},
+    {"dma_abort", "", abort_dma},       {"ld", "Sz", display_memory, true},
+    {"lm", "Sz", modify_memory, true},  {"lf", "SEDz", fill_memory, true},
+    {"ll", "SE", load_memory, true},    {"ls", "SE", save_memory, true},
 };
 
 bool run_memory_command(PciSession& session, const MemoryCommand& command, Words words)
@@ -51,7 +42,8 @@ bool run_memory_command(PciSession& session, const MemoryCommand& command, Words
     if (command.local)
         arguments->space = PciSpace::Local;
 
-    const bool selects_several = arguments->space == PciSpace::Configuration && std::popcount(arguments->start >> 11) > 1;
+    const bool selects_several =
+        arguments->space == PciSpace::Configuration && std::popcount(arguments->start >> 11) > 1;
     if (!selects_several) {
         command.run(session, *arguments);
         return true;
@@ -104,10 +96,13 @@ bool set_target(PciSession& session, Words words)
         if (words.size() < 2 || words.size() > 3 || words[0] != "1")
             return false;
         const auto base = parse_number(words[1]);
-        const std::uint64_t size = words.size() == 3 ? parse_number(words[2]).value_or(0) : kPciLocalMemorySize;
-        if (!base || *base > UINT32_MAX || !std::has_single_bit(size) || size < kSmallestWindow || size > kPciLocalMemorySize)
+        const std::uint64_t size =
+            words.size() == 3 ? parse_number(words[2]).value_or(0) : kPciLocalMemorySize;
+        if (!base || *base > UINT32_MAX || !std::has_single_bit(size) || size < kSmallestWindow ||
+            size > kPciLocalMemorySize)
             return false;
-        session.bus.window = {static_cast<std::uint32_t>(*base & ~(size - 1)), static_cast<std::uint32_t>(size)};
+        session.bus.window = {static_cast<std::uint32_t>(*base & ~(size - 1)),
+                              static_cast<std::uint32_t>(size)};
     }
     echo_target(session);
     return true;
@@ -169,7 +164,8 @@ struct SettingCommand {
 };
 
 constexpr SettingCommand kSettingCommands[] = {
-    {"@", echo_status}, {"target", set_target}, {"opt", set_options}, {"int", raise_interrupts}, {"intoff", release_interrupts},
+    {"@", echo_status},        {"target", set_target},         {"opt", set_options},
+    {"int", raise_interrupts}, {"intoff", release_interrupts},
 };
 
 void run_command(PciSession& session, const std::string& line)

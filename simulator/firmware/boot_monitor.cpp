@@ -26,24 +26,15 @@ void print(Tracer& tracer, std::string_view text)
 std::string_view prompt_of(Listener listener)
 {
     switch (listener) {
-    case Listener::StartUp:
-        return "\n\rTYPE RETURN TO CONTINUE: ";
-    case Listener::ConfirmClear:
-        return "\n\rErase all setups (Y/N)? ";
-    case Listener::BootProm:
-        return "\n\rPROM>";
-    case Listener::Monitor:
-        return "\n\rQMON> ";
-    case Listener::ConfirmErase:
-        return "\n\rType return to erase the flash: ";
-    case Listener::ExerciserConsole:
-        return "\n\rPCI: ";
-    case Listener::ConfirmExit:
-        return "\n\rLeave the exerciser (y/n) ";
-    case Listener::ExerciserMonitor:
-        return "\n\r#";
-    case Listener::Packets:
-        break;
+    case Listener::StartUp: return "\n\rTYPE RETURN TO CONTINUE: ";
+    case Listener::ConfirmClear: return "\n\rErase all setups (Y/N)? ";
+    case Listener::BootProm: return "\n\rPROM>";
+    case Listener::Monitor: return "\n\rQMON> ";
+    case Listener::ConfirmErase: return "\n\rType return to erase the flash: ";
+    case Listener::ExerciserConsole: return "\n\rPCI: ";
+    case Listener::ConfirmExit: return "\n\rLeave the exerciser (y/n) ";
+    case Listener::ExerciserMonitor: return "\n\r#";
+    case Listener::Packets: break;
     }
     return {};
 }
@@ -60,14 +51,15 @@ void enter_boot_prom(Tracer& tracer)
 {
     const Board& board = tracer.board;
     const bool pci_board = board.product >= Product::PciBoard;
-    const std::string_view mark = pci_board      ? "/KRN(X)-752"
-        : board.product == Product::PciMezzanine ? "/PMC"
-        : is_pci(board)                          ? "/PCI"
-                                                 : "";
+    const std::string_view mark = pci_board                                ? "/KRN(X)-752"
+                                  : board.product == Product::PciMezzanine ? "/PMC"
+                                  : is_pci(board)                          ? "/PCI"
+                                                                           : "";
     std::string banner = fmt::format("\n\rBootProm Version {:<4}{:<12}\n\rFLASH device type  : {:<20}",
                                      board.boot_version, mark, board.flash_type);
     if (pci_board)
-        banner += fmt::format("\n\rHW detected        : {:<10}", board.option_flags & option::kPciExerciser ? "KRN-752X" : "KRN-752");
+        banner += fmt::format("\n\rHW detected        : {:<10}",
+                              board.option_flags & option::kPciExerciser ? "KRN-752X" : "KRN-752");
     enter(tracer, Listener::BootProm, banner);
 }
 
@@ -151,10 +143,8 @@ void execute(Tracer& tracer, const std::string& line)
     const std::string word = line.substr(0, line.find(' '));
     Firmware& firmware = tracer.firmware;
     switch (firmware.listener) {
-    case Listener::BootProm:
-        return enter(tracer, word == "debug" ? Listener::Monitor : Listener::BootProm);
-    case Listener::Monitor:
-        return monitor_command(tracer, word);
+    case Listener::BootProm: return enter(tracer, word == "debug" ? Listener::Monitor : Listener::BootProm);
+    case Listener::Monitor: return monitor_command(tracer, word);
     case Listener::ConfirmErase:
         if (word.empty()) {
             firmware.flash.analyzer.clear();
@@ -164,11 +154,10 @@ void execute(Tracer& tracer, const std::string& line)
     case Listener::ExerciserConsole:
         return enter(tracer, word == "exit" ? Listener::ConfirmExit : Listener::ExerciserConsole);
     case Listener::ConfirmExit:
-        return word == "y" ? enter(tracer, Listener::ExerciserMonitor, "\n\rExit: 0") : enter(tracer, Listener::ExerciserConsole);
-    case Listener::ExerciserMonitor:
-        return exerciser_monitor_command(tracer, word);
-    default:
-        return enter(tracer, firmware.listener);
+        return word == "y" ? enter(tracer, Listener::ExerciserMonitor, "\n\rExit: 0")
+                           : enter(tracer, Listener::ExerciserConsole);
+    case Listener::ExerciserMonitor: return exerciser_monitor_command(tracer, word);
+    default: return enter(tracer, firmware.listener);
     }
 }
 
@@ -217,7 +206,8 @@ void hear_in_boot_monitor(Tracer& tracer, std::uint8_t byte)
     std::string& line = firmware.monitor_line;
     if (byte == '\r')
         return execute(tracer, std::exchange(line, {}));
-    const bool opens_packet = byte == type::kPing || (firmware.listener == Listener::StartUp && byte >= kFirstPacketType);
+    const bool opens_packet =
+        byte == type::kPing || (firmware.listener == Listener::StartUp && byte >= kFirstPacketType);
     if (opens_packet && line.ends_with(static_cast<char>(byte)) && !firmware.flash.analyzer_erased)
         return resume_packets(tracer, byte);
     if (line.size() == kLongestLine)

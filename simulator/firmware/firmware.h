@@ -12,8 +12,8 @@ constexpr std::size_t kSelfTestBoards = 7;
 
 /// The real-time clock and its alarm.
 struct RealTimeClock {
-    std::chrono::seconds offset{};       ///< From the time of day at power-on to the time that was set.
-    int weekday_shift = 0;               ///< The weekday is set apart from the date, and may disagree with it.
+    std::chrono::seconds offset{}; ///< From the time of day at power-on to the time that was set.
+    int weekday_shift = 0;         ///< The weekday is set apart from the date, and may disagree with it.
     std::array<std::uint8_t, 5> alarm{}; ///< Seconds, minutes, hours, weekday, day.
     std::optional<Time> alarm_at;
 };

@@ -7,7 +7,17 @@ namespace {
 using namespace std::chrono;
 
 /// The places in the clock block.
-enum : std::size_t { kSeconds = 1, kMinutes, kHours, kWeekday, kDay, kMonth, kYear, kAlarm = 9, kBlockSize = 14 };
+enum : std::size_t {
+    kSeconds = 1,
+    kMinutes,
+    kHours,
+    kWeekday,
+    kDay,
+    kMonth,
+    kYear,
+    kAlarm = 9,
+    kBlockSize = 14
+};
 
 enum class Operation : std::uint8_t { SetTime, SetAlarm, SetAudibleAlarm, ClearAlarm };
 
@@ -18,7 +28,8 @@ using Block = std::array<std::uint8_t, kBlockSize>;
 
 sys_seconds shown_time(const Tracer& tracer)
 {
-    return sys_seconds(seconds(tracer.options.start_time)) + floor<seconds>(tracer.now) + tracer.firmware.clock.offset;
+    return sys_seconds(seconds(tracer.options.start_time)) + floor<seconds>(tracer.now) +
+           tracer.firmware.clock.offset;
 }
 
 int true_weekday(sys_seconds time)
@@ -30,8 +41,8 @@ void set_time(Tracer& tracer, const Block& block)
 {
     const year in_year(kFirstYear + (block[kYear] + 100 - kFirstYear % 100) % 100);
     const month in_month(std::clamp<unsigned>(block[kMonth], 1, 12));
-    const sys_seconds time = sys_days(in_year / in_month / 1) + days(std::max<int>(block[kDay], 1) - 1)
-        + hours(block[kHours]) + minutes(block[kMinutes]) + seconds(block[kSeconds]);
+    const sys_seconds time = sys_days(in_year / in_month / 1) + days(std::max<int>(block[kDay], 1) - 1) +
+                             hours(block[kHours]) + minutes(block[kMinutes]) + seconds(block[kSeconds]);
     tracer.firmware.clock.offset += time - shown_time(tracer);
     tracer.firmware.clock.weekday_shift = block[kWeekday] + kDaysInWeek - true_weekday(time);
 }
@@ -61,8 +72,8 @@ void ask_clock(Tracer& tracer, ByteReader&)
     ByteWriter reply{{kBlockSize}};
     for (const std::int64_t value : std::initializer_list<std::int64_t>{
              0, time.seconds().count(), time.minutes().count(), time.hours().count(),
-             (true_weekday(now) + clock.weekday_shift) % kDaysInWeek, static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
-             static_cast<int>(date.year()) % 100, 0})
+             (true_weekday(now) + clock.weekday_shift) % kDaysInWeek, static_cast<unsigned>(date.day()),
+             static_cast<unsigned>(date.month()), static_cast<int>(date.year()) % 100, 0})
         reply.u8(static_cast<std::uint8_t>(value));
     reply.append(clock.alarm);
     send(tracer, {type::kClock, reply.bytes});
@@ -79,7 +90,8 @@ void set_clock(Tracer& tracer, ByteReader& data)
         return;
     if (size != kBlockSize || operation > Operation::ClearAlarm)
         return send_error(tracer, Error::BadRequest);
-    const bool audible = operation == Operation::SetAudibleAlarm || (operation == Operation::SetTime && clock.alarm_at);
+    const bool audible =
+        operation == Operation::SetAudibleAlarm || (operation == Operation::SetTime && clock.alarm_at);
     if (operation == Operation::SetTime)
         set_time(tracer, block);
     else if (operation == Operation::ClearAlarm)

@@ -15,7 +15,8 @@ enum : std::uint8_t { kNotRun, kPassed, kFailed };
 
 constexpr Time kStepTime = 60ms;
 constexpr std::array<std::string_view, kSelfTestBoards> kBoardNames{
-    "Main analyzer", "P2 analyzer", "QMEX main analyzer", "QMEX P2 analyzer", "Timing analyzer", "Spare", "Exerciser"};
+    "Main analyzer",   "P2 analyzer", "QMEX main analyzer", "QMEX P2 analyzer",
+    "Timing analyzer", "Spare",       "Exerciser"};
 constexpr std::string_view kTests[] = {"registers", "memory", "sequencer"};
 
 Packet report(std::uint8_t kind, std::string_view text)
@@ -52,7 +53,8 @@ void start(Tracer& tracer, ByteReader& data)
             if (chosen[board] == 0)
                 continue;
             for (const std::string_view part : kTests)
-                test.steps.push_back({board, report(kProgress, fmt::format("Pass {}: {}, {}", pass, kBoardNames[board], part))});
+                test.steps.push_back({board, report(kProgress, fmt::format("Pass {}: {}, {}", pass,
+                                                                           kBoardNames[board], part))});
             for (const SelfTestFailure& failure : tracer.faults.self_test)
                 if (failure.board == board)
                     test.steps.push_back({board, failure_report(failure)});

@@ -20,17 +20,20 @@ void print(Tracer& tracer, std::string_view text)
 void print_version(Tracer& tracer)
 {
     const Board& board = tracer.board;
-    print(tracer, fmt::format("{}, firmware {}, serial number {}, revision {}{}\r\n", product_name(board),
-                              board.firmware_version, board.serial_number, board.pcb_revision, board.eco_level));
+    print(tracer,
+          fmt::format("{}, firmware {}, serial number {}, revision {}{}\r\n", product_name(board),
+                      board.firmware_version, board.serial_number, board.pcb_revision, board.eco_level));
 }
 
 void print_status(Tracer& tracer)
 {
-    constexpr std::array<std::string_view, 8> kStates{"absent", "not running", "waiting for trigger", "trigger found",
-                                                      "halted", "trace completed", "statistics", "counting"};
+    constexpr std::array<std::string_view, 8> kStates{"absent",        "not running", "waiting for trigger",
+                                                      "trigger found", "halted",      "trace completed",
+                                                      "statistics",    "counting"};
     for (const Target& target : tracer.targets)
         if (target.configured)
-            print(tracer, fmt::format("{}: {}\r\n", model_entry(target.id).name, kStates.at(static_cast<std::size_t>(target.state))));
+            print(tracer, fmt::format("{}: {}\r\n", model_entry(target.id).name,
+                                      kStates.at(static_cast<std::size_t>(target.state))));
 }
 
 void execute(Tracer& tracer, const std::string& line)

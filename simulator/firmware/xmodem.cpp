@@ -30,8 +30,9 @@ constexpr Time kBlockTimeout = 2s;
 bool is_intact(const XmodemReceiver& receiver, ByteView block)
 {
     const ByteView data = block.subspan(kHeaderSize, kDataSize);
-    const bool checked = receiver.use_crc ? crc16(block.subspan(kHeaderSize)) == 0
-                                          : std::accumulate(data.begin(), data.end(), 0u) % 256 == block.back();
+    const bool checked = receiver.use_crc
+                             ? crc16(block.subspan(kHeaderSize)) == 0
+                             : std::accumulate(data.begin(), data.end(), 0u) % 256 == block.back();
     return checked && (block[1] ^ block[2]) == 0xFF;
 }
 

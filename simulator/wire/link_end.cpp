@@ -50,8 +50,8 @@ void say(LinkEnd& link, ByteView bytes)
 bool has_short_form(const Packet& packet)
 {
     // A character that reads as a control byte would be misunderstood in a collision.
-    return packet.type == type::kText && packet.data.size() == 1 && !is_control(packet.data[0])
-        && !is_control(static_cast<std::uint8_t>(~packet.data[0]));
+    return packet.type == type::kText && packet.data.size() == 1 && !is_control(packet.data[0]) &&
+           !is_control(static_cast<std::uint8_t>(~packet.data[0]));
 }
 
 Bytes data_phase(const Packet& packet, bool spoilt)
@@ -183,9 +183,9 @@ std::optional<Packet> hear_data(LinkEnd& link)
 /// Waits for the echo of our ACK. False when the echo was lost and `heard` belongs to what follows it.
 bool hear_echo(LinkEnd& link)
 {
-    const State next = link.state == State::HeaderEcho ? State::Length
-        : link.state == State::LengthEcho              ? State::Data
-                                                       : State::Idle;
+    const State next = link.state == State::HeaderEcho   ? State::Length
+                       : link.state == State::LengthEcho ? State::Data
+                                                         : State::Idle;
     if (link.heard == Bytes{kAck}) {
         link.heard.clear();
     } else if (link.heard == link.accepted) {

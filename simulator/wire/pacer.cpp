@@ -40,7 +40,8 @@ std::optional<Time> next_arrival(const Pacer& pacer)
 {
     if (pacer.bytes.empty())
         return std::nullopt;
-    return std::chrono::ceil<Time>(pacer.first_started + std::min(std::ssize(pacer.bytes), kBytesAtATime) * byte_time(pacer));
+    return std::chrono::ceil<Time>(pacer.first_started +
+                                   std::min(std::ssize(pacer.bytes), kBytesAtATime) * byte_time(pacer));
 }
 
 } // namespace tracova::sim

@@ -30,7 +30,8 @@ struct StreamWriter : ByteWriter {
     std::vector<Packet> packets;
 };
 
-/// Adds the data of a packet to `collected`. After a stream's last packet, gives all its bytes, delimiters included.
+/// Adds the data of a packet to `collected`. After a stream's last packet, gives all its bytes, delimiters
+/// included.
 std::optional<Bytes> collect_stream(Bytes& collected, ByteView data);
 
 } // namespace tracova::sim

@@ -1,11 +1,11 @@
 #include "app/target_setups.h"
 
+#include "app/pci_bus_fields.h"
 #include "link/targets.h"
 #include "records/trace_info.h"
 #include "records/tracer_config.h"
 #include "setup/window/setup_window.h"
 #include "shell/documents.h"
-#include "app/pci_bus_fields.h"
 
 #include <fmt/core.h>
 #include <ranges>

@@ -120,7 +120,8 @@ void Form::follow_focus()
 int Form::handle(Event& event)
 {
     Window& dialog = window();
-    if ((event.kind == EventKind::KeyDown || event.kind == EventKind::MouseDown) && shell_hooks().reset_statusbar)
+    if ((event.kind == EventKind::KeyDown || event.kind == EventKind::MouseDown) &&
+        shell_hooks().reset_statusbar)
         shell_hooks().reset_statusbar();
 
     if (event.is_key_down(Key::Return) && !DLG_IsButton(dialog, focus_)) {

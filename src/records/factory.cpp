@@ -11,7 +11,8 @@ Struc no_record()
 template <typename Record>
 Struc own(std::unique_ptr<Record> record)
 {
-    return {record.release(), [](void* owned) { std::default_delete<Record>()(static_cast<Record*>(owned)); }};
+    return {record.release(),
+            [](void* owned) { std::default_delete<Record>()(static_cast<Record*>(owned)); }};
 }
 
 template <typename Record>
@@ -66,7 +67,9 @@ Constructor constructor_of(StrucKind kind)
 
 Struc copy_list_columns(const DisplayData& data)
 {
-    return data.list_columns.empty() ? no_record() : own(std::make_unique<DisplayData>(DisplayData{.list_columns = data.list_columns}));
+    return data.list_columns.empty()
+               ? no_record()
+               : own(std::make_unique<DisplayData>(DisplayData{.list_columns = data.list_columns}));
 }
 
 } // namespace

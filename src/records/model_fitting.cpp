@@ -33,7 +33,8 @@ void rename_wave_signal(ModelRecord& model, std::string_view from, std::string_v
 }
 
 /// Whether the hardware offers each waveform row, by row number.
-std::vector<bool> offered_wave_rows(const ModelRecord& model, const IndexList& setup_columns, SamplingModeFlags mode)
+std::vector<bool> offered_wave_rows(const ModelRecord& model, const IndexList& setup_columns,
+                                    SamplingModeFlags mode)
 {
     std::vector<bool> offered;
     for (const WaveGroup& group : model.wave_groups) {
@@ -49,8 +50,8 @@ std::vector<bool> offered_wave_rows(const ModelRecord& model, const IndexList& s
     return offered;
 }
 
-std::vector<bool> offered_fields(const ModelRecord& model, const IndexList& setup_columns, SamplingModeFlags mode,
-                                 SignalUse use)
+std::vector<bool> offered_fields(const ModelRecord& model, const IndexList& setup_columns,
+                                 SamplingModeFlags mode, SignalUse use)
 {
     std::vector<bool> offered;
     for (const FieldDef& field : model.fields)
@@ -83,8 +84,8 @@ void update_wave_names(ModelRecord& model)
 {
     for (const FieldDef& field : model.fields) {
         for (const SharedInput& input : kSharedInputs) {
-            if (input.model == model.name && input.field == field.name && field.flags & kFieldHardwareDependent &&
-                check_hw_dependent(field, {}, 0, SignalUse::Display))
+            if (input.model == model.name && input.field == field.name &&
+                field.flags & kFieldHardwareDependent && check_hw_dependent(field, {}, 0, SignalUse::Display))
                 rename_wave_signal(model, input.signal, field.name);
         }
     }

@@ -32,7 +32,8 @@ Msg read_samples(WindowHub& hub, SampleBuffer& buffer)
     const int wanted = buffer.count;
     const std::int64_t position = search->position;
     const Msg result = load_trace(hub, buffer, true);
-    const bool nothing_kept = result == Msg::NothingExtracted || (result == Msg::None && buffer.samples.empty());
+    const bool nothing_kept =
+        result == Msg::NothingExtracted || (result == Msg::None && buffer.samples.empty());
     if (!search->extract_on || !nothing_kept)
         return result;
 

@@ -21,8 +21,8 @@ std::span<const SeqState> program_states(const SeqData& seq)
 bool drops_samples(const SeqState& state, int max_events)
 {
     const int words = 1 << (std::clamp(max_events, kEventsPerWord, kSeqEventSlots) - kEventsPerWord);
-    return !(state.flags & kStateNoStore) &&
-           std::ranges::any_of(std::span(state.store.truth).first(words), [](auto word) { return word != 0xFFFF; });
+    return !(state.flags & kStateNoStore) && std::ranges::any_of(std::span(state.store.truth).first(words),
+                                                                 [](auto word) { return word != 0xFFFF; });
 }
 
 } // namespace

@@ -39,7 +39,8 @@ std::string test_name(const testing::TestParamInfo<sim::Board>& info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(sim::all_boards().begin(), sim::all_boards().end()), test_name);
+INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(sim::all_boards().begin(), sim::all_boards().end()),
+                         test_name);
 
 } // namespace
 } // namespace tracova

@@ -18,24 +18,30 @@ constexpr int kMonitorLine = 2;
 
 void open_and_enable(App& app)
 {
-    app.tracer().with([](sim::Tracer& tracer) { sim::find_extension<sim::ViolationMonitor>(tracer)->spontaneous = false; });
+    app.tracer().with(
+        [](sim::Tracer& tracer) { sim::find_extension<sim::ViolationMonitor>(tracer)->spontaneous = false; });
     app.click_tool("violation-monitor");
     app.wait_for_status("Disabled", kMonitorLine, 0);
     app.press("F5");
-    app.wait_until([&] { return !app.tracer().received(sim::type::kEnableMonitor).empty(); }, "the monitor to start");
+    app.wait_until([&] { return !app.tracer().received(sim::type::kEnableMonitor).empty(); },
+                   "the monitor to start");
 }
 
 void violate(App& app, int bit)
 {
-    app.tracer().with([bit](sim::Tracer& tracer) { sim::find_extension<sim::ViolationMonitor>(tracer)->violate(tracer, bit); });
+    app.tracer().with([bit](sim::Tracer& tracer) {
+        sim::find_extension<sim::ViolationMonitor>(tracer)->violate(tracer, bit);
+    });
 }
 
 void expect_last_sent(App& app, std::uint8_t type, const Bytes& data)
 {
-    app.wait_until([&] {
-        const auto packets = app.tracer().received(type);
-        return !packets.empty() && packets.back().data == data;
-    }, "the tracer to be told");
+    app.wait_until(
+        [&] {
+            const auto packets = app.tracer().received(type);
+            return !packets.empty() && packets.back().data == data;
+        },
+        "the tracer to be told");
 }
 
 struct MonitorCase {
@@ -75,11 +81,13 @@ TEST_P(EachMonitor, ExplainsAViolationThatCanBeMaskedAndCleared)
     app.wait_for_status("No violations", kMonitorLine, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ViolationMonitor, EachMonitor, testing::Values(
-    MonitorCase{"vme-monitor", "VQZM - VMEbus", 9, "Bus request BR0*", {0, 0x02, 0, 0, 0, 0}},
-    MonitorCase{"vme-timing-monitor", "VQZM - VMEbus", 33, "A02, A01, DS1*", {0, 0, 0, 0, 0x40, 0}},
-    MonitorCase{"pci-tracer-monitor", "PQZM - PCI", 3, "AD[23::16] - Unstable", {0x02, 0, 0, 0, 0, 0}},
-    MonitorCase{"pci-monitor", "PQZM - PCI", 41, "PCI bus PAR", {0, 0, 0, 0, 0x80, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    ViolationMonitor, EachMonitor,
+    testing::Values(
+        MonitorCase{"vme-monitor", "VQZM - VMEbus", 9, "Bus request BR0*", {0, 0x02, 0, 0, 0, 0}},
+        MonitorCase{"vme-timing-monitor", "VQZM - VMEbus", 33, "A02, A01, DS1*", {0, 0, 0, 0, 0x40, 0}},
+        MonitorCase{"pci-tracer-monitor", "PQZM - PCI", 3, "AD[23::16] - Unstable", {0x02, 0, 0, 0, 0, 0}},
+        MonitorCase{"pci-monitor", "PQZM - PCI", 41, "PCI bus PAR", {0, 0, 0, 0, 0x80, 0}}));
 
 TEST(ViolationMonitor, ModesChangeTheViewAndOutliveTheWindow)
 {
@@ -147,9 +155,12 @@ TEST(ViolationMonitor, OffLineItSimulatesAndThenTakesTheRulesOfTheTracerThatAnsw
     app.press("F2", 3);
     EXPECT_THAT(app.status(kMonitorLine, 0), HasSubstr(": Violations detected"));
 
-    app.tracer().with([](sim::Tracer& tracer) { tracer.board.option_flags = sim::option::kVmeBase | sim::option::kVme64Monitor; });
+    app.tracer().with([](sim::Tracer& tracer) {
+        tracer.board.option_flags = sim::option::kVmeBase | sim::option::kVme64Monitor;
+    });
     app.tracer().set_silent(false);
-    app.wait_until([&] { return app.cell(kRules, 1, 20) == "2.69 VME64 Addr. err."; }, "the other board's rules");
+    app.wait_until([&] { return app.cell(kRules, 1, 20) == "2.69 VME64 Addr. err."; },
+                   "the other board's rules");
 }
 
 } // namespace

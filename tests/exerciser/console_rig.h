@@ -36,15 +36,17 @@ struct ConsoleRig {
     ConsoleHost host = {
         .on_line = [this] { return on_line; },
         .wants_more = [] { return true; },
-        .send = [this](std::string_view text, LineEnd end) {
-            outbox.push_back(std::string(text) + (end == LineEnd::None ? "" : "\r"));
-        },
+        .send =
+            [this](std::string_view text, LineEnd end) {
+                outbox.push_back(std::string(text) + (end == LineEnd::None ? "" : "\r"));
+            },
         .report = [this](Msg message) { box(std::to_string(static_cast<int>(message))); },
         .tell = [this](auto, std::string_view text, auto) { box(text); },
-        .ask = [this](std::string_view title, auto, auto, auto) {
-            box(title);
-            return agrees;
-        },
+        .ask =
+            [this](std::string_view title, auto, auto, auto) {
+                box(title);
+                return agrees;
+            },
         .choose_memory_file = [this](auto, auto) { return chosen_file; },
     };
     Console console{record, settings, host};

@@ -22,7 +22,8 @@ constexpr std::size_t kHistoryAt = kTargetAt + 23;
 TEST(ParameterFile, HasAFixedLayoutAndComesBackWhole)
 {
     ExerciserParamFile file = plain_file();
-    file.commands[PciSlot::Modify] = {.start = 0x0102'0000'0304, .output = PciOutput::Random, .data = 0x55, .count = 7};
+    file.commands[PciSlot::Modify] = {
+        .start = 0x0102'0000'0304, .output = PciOutput::Random, .data = 0x55, .count = 7};
     file.target = {true, 0x4000, 0x5FFF, 11};
     file.options = {64, 3, 2, true, false, true};
     file.interrupts = 9;
@@ -39,7 +40,8 @@ TEST(ParameterFile, HasAFixedLayoutAndComesBackWhole)
     EXPECT_EQ(text_of(part(26, 9)), std::string_view("r V1.1\0\0\0", 9));
     EXPECT_EQ(part(kCommandsAt + 47, 12), (Bytes{1, 1, 1, 4, 4, 3, 0, 0, 2, 1, 0, 0}));
     EXPECT_EQ(part(kCommandsAt + 47 + 24, 4), (Bytes{1, 3, 5, 0x55}));
-    EXPECT_EQ(part(kTargetAt - 4, 27), (Bytes{1, 0, 0, 0, 1, 0, 0, 0x40, 0, 0, 0xFF, 0x5F, 0, 0, 11, 0, 64, 3, 2, 0, 1, 0, 0, 0, 1, 0, 9}));
+    EXPECT_EQ(part(kTargetAt - 4, 27), (Bytes{1,  0, 0,  0, 1, 0, 0, 0x40, 0, 0, 0xFF, 0x5F, 0, 0,
+                                              11, 0, 64, 3, 2, 0, 1, 0,    0, 0, 1,    0,    9}));
 
     file.run_script = std::string(99, 'n');
     EXPECT_EQ(*parse_parameter_file(encode_parameter_file(file)), file);
@@ -56,9 +58,16 @@ TEST(ParameterFile, IsRefusedWhenAnythingIsOutOfRange)
         return parse_parameter_file(bytes).error();
     };
     EXPECT_EQ(result_with(31, '2'), Msg::SetupFileVersion);
-    const std::pair<std::size_t, std::uint8_t> damages[] = {
-        {0, 't'},         {kCommandsAt, 0},     {kCommandsAt + 2, 6}, {kCommandsAt + 25, 5}, {kTargetAt + 10, 0},
-        {kTargetAt + 10, 12}, {kTargetAt + 13, 4}, {kHistoryAt, 10},     {kHistoryAt + 3, 0xFF}, {kHistoryAt + 810, 10}};
+    const std::pair<std::size_t, std::uint8_t> damages[] = {{0, 't'},
+                                                            {kCommandsAt, 0},
+                                                            {kCommandsAt + 2, 6},
+                                                            {kCommandsAt + 25, 5},
+                                                            {kTargetAt + 10, 0},
+                                                            {kTargetAt + 10, 12},
+                                                            {kTargetAt + 13, 4},
+                                                            {kHistoryAt, 10},
+                                                            {kHistoryAt + 3, 0xFF},
+                                                            {kHistoryAt + 810, 10}};
     for (const auto& [at, value] : damages)
         EXPECT_EQ(result_with(at, value), Msg::NotSetupFile) << at;
     for (const auto& [at, length] : {std::pair{32, 51U}, {33, 100U}}) {
@@ -76,8 +85,9 @@ TEST(MemoryFile, IsRefusedUnlessItHoldsOnlyBytes)
     EXPECT_EQ(header, "LOCAL MEMORY VERSION 1\nSTART: 000010\nEND  : 00001F\n");
     EXPECT_EQ(parse_memory_file(header + "\n" + std::string(200, 'a') + "\x1A")->data,
               (std::vector<std::string>{std::string(198, 'a'), "aa"}));
-    for (const std::string& damaged : {header + "012\n", header + "01\r02\n", header + "0g\n", header.substr(1),
-                                       header.substr(0, 37) + "0102\n", header.substr(0, 50) + std::string(20, 'F')})
+    for (const std::string& damaged :
+         {header + "012\n", header + "01\r02\n", header + "0g\n", header.substr(1),
+          header.substr(0, 37) + "0102\n", header.substr(0, 50) + std::string(20, 'F')})
         EXPECT_FALSE(parse_memory_file(damaged)) << damaged;
 }
 
@@ -90,7 +100,8 @@ TEST(MemoryFile, APciImageGoesToTheStartOfLocalMemory)
         {"START: 00000000\nEND  : FFFFFFFF\n", 0x1FFFFF},
     };
     for (const auto& [lines, end] : cases)
-        EXPECT_EQ(load_range(*parse_memory_file("PCI MEMORY VERSION 1\n" + lines), MemoryKind::Local), (MemoryRange{0, end}));
+        EXPECT_EQ(load_range(*parse_memory_file("PCI MEMORY VERSION 1\n" + lines), MemoryKind::Local),
+                  (MemoryRange{0, end}));
 }
 
 } // namespace

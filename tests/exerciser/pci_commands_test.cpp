@@ -24,23 +24,33 @@ TEST(PciCommandLine, LeavesOutTrailingDefaults)
     const Case cases[] = {
         {Display, {.end = 0xFF}, "d 0"},
         {Display, {.start = 0x1000, .end = 0x2000}, "d 1000 m 4 s r 2000"},
-        {Display, {.space = PciSpace::Io, .command = ReadMultiple, .start = 0x1000, .end = 0x10FF}, "d 1000 i"},
+        {Display,
+         {.space = PciSpace::Io, .command = ReadMultiple, .start = 0x1000, .end = 0x10FF},
+         "d 1000 i"},
         {Display, {.command = ReadMultiple, .start = 0x1000, .end = 0x10FF}, "d 1000 m 4 s rm"},
         {Display, {.start = 0xFFFFFFF0, .end = 0xEF}, "d FFFFFFF0"},
         {Modify, {.address_size = kWide, .start = 0x10, .data_size = PciDataSize::Quad}, "m 000000010 m 0"},
         {PciSlot::Write, {.command = WriteInvalidate, .cycle = kBurst}, "w 0 m 4 b wi"},
-        {Fill, {.command = kWrite, .end = 1, .local_address = 0x100, .cycle = kBurst, .output = LocalMemory}, "f 0 1 l m 4 b w 100"},
-        {Fill, {.command = kWrite, .end = 1, .local_address = 0x100, .cycle = kBurst, .data = 0xAA}, "f 0 1 AA m 4 b"},
+        {Fill,
+         {.command = kWrite, .end = 1, .local_address = 0x100, .cycle = kBurst, .output = LocalMemory},
+         "f 0 1 l m 4 b w 100"},
+        {Fill,
+         {.command = kWrite, .end = 1, .local_address = 0x100, .cycle = kBurst, .data = 0xAA},
+         "f 0 1 AA m 4 b"},
         {Fill, {.command = kWrite, .end = 1, .output = WalkingOnes}, "f 0 1 o"},
         {Dma, {.end = 0xFF}, "dma 0 FF"},
         {Dma, {.command = kWrite, .end = 0xFF, .local_address = 0x400, .count = 3}, "dma 0 FF 400 3 w"},
         {PciSlot::Test, {.end = 1, .output = WalkingOnes}, "t 0 1"},
-        {PciSlot::Test, {.write_command = WriteInvalidate, .cycle = kBurst, .output = Random}, "t 0 0 r 1 m 4 b r wi"},
+        {PciSlot::Test,
+         {.write_command = WriteInvalidate, .cycle = kBurst, .output = Random},
+         "t 0 0 r 1 m 4 b r wi"},
         {Compare, {.output = WalkingOnes, .count = 0}, "c 0 0 o 0"},
         {CycleSequence, {.command = kWrite, .data = 0x1234}, "q 0 0 1 4 s w 1234"},
         {CycleSequence, {.command = ReadMultiple, .data = 0x1234}, "q 0 0 1 4 s rm"},
         {Exercise, {.command = ReadLine, .data = 0x1'0000'0002}, "x 0 0 2 1 s rl"},
-        {Save, {.address_size = kWide, .start = 0xA'0000'0000, .end = 0xA'0000'00FF}, "s A00000000 A000000FF"},
+        {Save,
+         {.address_size = kWide, .start = 0xA'0000'0000, .end = 0xA'0000'00FF},
+         "s A00000000 A000000FF"},
         {LocalDisplay, {.start = 0x1000, .data_size = PciDataSize::Byte}, "ld 1000 1"},
         {LocalFill, {.end = 0x2000, .output = WalkingZeros}, "lf 0 2000 z"},
     };
@@ -54,8 +64,9 @@ TEST(PciCommandLine, SpellsTheSettings)
     EXPECT_EQ(drive_target_command(fit_target_window({.base = 0x5678}, 2)), "target 1 4000 2000");
     EXPECT_EQ(drive_target_command(fit_target_window({.base = 0x5678}, 10)), "target 1 0");
     EXPECT_EQ(drive_opt_command({}), "opt 0");
-    EXPECT_EQ(drive_opt_command({.latency = fit_latency(255), .cacheline_choice = 3, .parity_checking = true}),
-              "opt 1 248 16 0 0 1 0");
+    EXPECT_EQ(
+        drive_opt_command({.latency = fit_latency(255), .cacheline_choice = 3, .parity_checking = true}),
+        "opt 1 248 16 0 0 1 0");
     EXPECT_EQ(drive_opt_command({.latency = fit_latency(7), .retry_choice = 2}), "opt 1 0 0 0 0 0 1");
 }
 

@@ -40,7 +40,8 @@ void act(ConsoleRig& rig, ByteReader& in)
 
 bool in_text(const ConsoleRecord& record, ConsolePosition place)
 {
-    return place.column >= 0 && place.column < kConsoleColumns && place.line >= 0 && place.line <= record.cursor.line;
+    return place.column >= 0 && place.column < kConsoleColumns && place.line >= 0 &&
+           place.line <= record.cursor.line;
 }
 
 } // namespace
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (ByteReader in({data, size}); in.ok() && !in.at_end();) {
         act(rig, in);
         const ConsoleRange selection = record.selection.value_or(ConsoleRange{});
-        for (const ConsolePosition place : {record.cursor, record.caret, record.scroll, selection.from, selection.to}) {
+        for (const ConsolePosition place :
+             {record.cursor, record.caret, record.scroll, selection.from, selection.to}) {
             if (!in_text(record, place))
                 std::abort();
         }

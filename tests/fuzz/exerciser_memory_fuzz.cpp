@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint64_t bytes = 0;
     for (const std::string& line : rig.sent()) {
         bytes += line.size() / 2;
-        if (line != "." && (line.size() > 199 || line.find_first_not_of("0123456789abcdefABCDEF\n") != line.npos))
+        if (line != "." &&
+            (line.size() > 199 || line.find_first_not_of("0123456789abcdefABCDEF\n") != line.npos))
             std::abort();
     }
     if (bytes > byte_count(range))

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (rig.record.pause_pending)
             end_pause(rig.record);
         const Texts sent = rig.sent();
-        if (sent.size() > 1 || (!sent.empty() && (sent[0].starts_with('#') || sent[0].find('\r') < sent[0].size() - 1)))
+        if (sent.size() > 1 ||
+            (!sent.empty() && (sent[0].starts_with('#') || sent[0].find('\r') < sent[0].size() - 1)))
             std::abort();
     }
     return 0;

@@ -13,14 +13,15 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
-const std::string kSmallModel = "Tracova_MODEL_V 1.3\r\nmodelname : T modelflag : 1 seqevents : 4\r\n"
-                                "samplingfrequences : (6) 10000000 1000000 1000 12500 3333333 33333333\r\n"
-                                "setupindex (2) : 240 511 statelistindex (0) : timinglistindex(0): waveindex (0) :\r\n"
-                                "maxwaveindex : 0 samplewidth : 2 qtybyte : 3\r\n"
-                                "address bytes (1) : 2 A|B null data bytes (0) : null null adda bytes (1) : 2 x y\r\n"
-                                "reltime bytes (0) : abstime bytes (0) :\r\n"
-                                "wave bytes (1) : 1 a|b null null null null null null null 8F\r\n"
-                                "fielddefinitions (1) : null l|m 1 1000a (2) 23 0 1 (1) one 1 3";
+const std::string kSmallModel =
+    "Tracova_MODEL_V 1.3\r\nmodelname : T modelflag : 1 seqevents : 4\r\n"
+    "samplingfrequences : (6) 10000000 1000000 1000 12500 3333333 33333333\r\n"
+    "setupindex (2) : 240 511 statelistindex (0) : timinglistindex(0): waveindex (0) :\r\n"
+    "maxwaveindex : 0 samplewidth : 2 qtybyte : 3\r\n"
+    "address bytes (1) : 2 A|B null data bytes (0) : null null adda bytes (1) : 2 x y\r\n"
+    "reltime bytes (0) : abstime bytes (0) :\r\n"
+    "wave bytes (1) : 1 a|b null null null null null null null 8F\r\n"
+    "fielddefinitions (1) : null l|m 1 1000a (2) 23 0 1 (1) one 1 3";
 
 TEST(ModelFile, ReadsEveryItem)
 {
@@ -29,8 +30,12 @@ TEST(ModelFile, ReadsEveryItem)
     std::vector<std::pair<std::string, std::int64_t>> rates;
     for (const SamplingRate& rate : model->rates)
         rates.emplace_back(rate.name, time_to_picoseconds(rate.period));
-    EXPECT_EQ(rates, (decltype(rates){{"State", 0}, {"10.00 MHz", 100'000}, {"1000.0 KHz", 1'000'000},
-                                      {"1000 Hz", 1'000'000'000}, {"12.5 KHz", 80'000'000}, {"3.33 MHz", 300'000},
+    EXPECT_EQ(rates, (decltype(rates){{"State", 0},
+                                      {"10.00 MHz", 100'000},
+                                      {"1000.0 KHz", 1'000'000},
+                                      {"1000 Hz", 1'000'000'000},
+                                      {"12.5 KHz", 80'000'000},
+                                      {"3.33 MHz", 300'000},
                                       {"33 MHz", 30'000}}));
     EXPECT_EQ(model->setup_columns[0], (IndexList{{240}, {255}}));
     EXPECT_TRUE(model->state_columns[0].empty());
@@ -63,7 +68,8 @@ TEST(ModelFile, RefusesDamage)
     };
     for (const auto& [from, to] : changes) {
         std::string text = kSmallModel;
-        EXPECT_EQ(parse_model(text.replace(text.find(from), from.size(), to)).error(), Msg::NotModelFile) << to;
+        EXPECT_EQ(parse_model(text.replace(text.find(from), from.size(), to)).error(), Msg::NotModelFile)
+            << to;
     }
     for (std::size_t size = kSmallModel.find('\r'); size < kSmallModel.size(); ++size)
         EXPECT_EQ(parse_model(kSmallModel.substr(0, size)).error(), Msg::NotModelFile) << size;
@@ -76,7 +82,8 @@ std::vector<std::string> wave_row_names(const ModelRecord& model)
 {
     std::vector<std::string> names;
     for (const WaveGroup& group : model.wave_groups)
-        std::ranges::copy_if(group.names, std::back_inserter(names), [](auto& name) { return !name.empty(); });
+        std::ranges::copy_if(group.names, std::back_inserter(names),
+                             [](auto& name) { return !name.empty(); });
     for (const FieldDef& field : model.fields) {
         EXPECT_EQ(field.kind, field.flags & kFieldWaveRow ? 1 : 0) << field.name;
         if (field.kind != 0)
@@ -89,7 +96,8 @@ std::vector<IndexCode> markers_of(const IndexList& list, std::size_t field_count
 {
     std::vector<IndexCode> markers;
     for (const IndexNode& node : list) {
-        if (node.code == kCodeSample || node.code >= kCodePaneEnd || (is_field_code(node.code) && node.code >= field_count))
+        if (node.code == kCodeSample || node.code >= kCodePaneEnd ||
+            (is_field_code(node.code) && node.code >= field_count))
             markers.push_back(node.code);
     }
     return markers;
@@ -105,7 +113,8 @@ TEST(ShippedModels, HaveTheShapeThatTheWindowsRelyOn)
         EXPECT_EQ(model->maxwaveindex + 1U, rows);
         for (std::size_t set = 0; set < (model->modelflag & kModelTwoListSets ? 2 : 1); ++set) {
             for (const auto* lists : {&model->setup_columns, &model->state_columns, &model->timing_columns})
-                EXPECT_THAT(markers_of((*lists)[set], model->fields.size()), ElementsAre(240, 253, 254, 253, 255));
+                EXPECT_THAT(markers_of((*lists)[set], model->fields.size()),
+                            ElementsAre(240, 253, 254, 253, 255));
             EXPECT_THAT(markers_of(model->wave_rows[set], rows), ElementsAre(254, 253, 255));
         }
         EXPECT_LT(find_field_bit(*model, "search").value(), model->samplewidth * 8);
@@ -127,7 +136,8 @@ TEST(ShippedModels, KeepThePlacesThatTheCodeKnowsByNumber)
     for (const char* file : {"pci", "pci752"}) {
         const ModelRecord model = *read_model_file(file);
         EXPECT_THAT(find_field(model, "Size")->bits, ElementsAre(106, 104, 65, 111));
-        for (const auto& [index, name] : {std::pair(8, "Wait"), {10, "Ext30"}, {11, "GNTx#"}, {47, "State"}, {51, "GNT#"}})
+        for (const auto& [index, name] :
+             {std::pair(8, "Wait"), {10, "Ext30"}, {11, "GNTx#"}, {47, "State"}, {51, "GNT#"}})
             EXPECT_EQ(model.fields[index].name, name);
     }
     EXPECT_EQ(find_field_bit(*read_model_file("pci752"), "tagnval"), kTagValidBit);
@@ -161,7 +171,8 @@ TEST_F(Hardware, TriggerInputsFollowTheFittedBoards)
     EXPECT_THAT(rows, Contains("QMVtrg*"));
     EXPECT_THAT(rows, Not(Contains("WQNtrg*")));
     const auto has_column = [&](std::string_view name) {
-        return std::ranges::count(model.setup_columns[0], *find_field_index(model, name), &IndexNode::code) == 1;
+        return std::ranges::count(model.setup_columns[0], *find_field_index(model, name), &IndexNode::code) ==
+               1;
     };
     EXPECT_TRUE(has_column("QMVtrg*"));
     EXPECT_FALSE(has_column("Vqzm*"));

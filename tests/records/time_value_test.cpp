@@ -22,7 +22,8 @@ TEST(TimeTag, Decodes)
              Case{30000, false, 30000, 0x002F, {0, 90'000}},
              Case{0, false, 0, 0x1230, {}},
          })
-        EXPECT_EQ(get_time_tag(make_time_tag_scale(c.tick, c.mantissa, c.offset), c.tag, c.mantissa), c.time) << c.tag;
+        EXPECT_EQ(get_time_tag(make_time_tag_scale(c.tick, c.mantissa, c.offset), c.tag, c.mantissa), c.time)
+            << c.tag;
 }
 
 TEST(TimeTag, EveryTagIsCloseToItsTrueTime)
@@ -45,7 +46,8 @@ TEST(TimeTag, EveryTagIsCloseToItsTrueTime)
 TEST(TimeValue, ArithmeticKeepsSignAndMarks)
 {
     EXPECT_EQ(sub_time({1, 0, kTimeInvalid}, {2, 0}), (TimeValue{1, 0, kTimeNegative | kTimeInvalid}));
-    EXPECT_EQ(sub_time({1, 5, kTimeNegative}, {1, 5, kTimeNegative | kTimeBeyondRange}), (TimeValue{0, 0, kTimeBeyondRange}));
+    EXPECT_EQ(sub_time({1, 5, kTimeNegative}, {1, 5, kTimeNegative | kTimeBeyondRange}),
+              (TimeValue{0, 0, kTimeBeyondRange}));
     EXPECT_EQ(sub_time({3, 1}, {1, 2}), (TimeValue{1, 999'999'999}));
     EXPECT_EQ(sub_time({0, 600'000'000}, {0, 500'000'000, kTimeNegative}), (TimeValue{1, 100'000'000}));
 

@@ -506,7 +506,8 @@ Words App::column(int item, int column)
 int App::column_titled(int header, const std::string& title)
 {
     const Words titles = row(header, 1);
-    const auto found = std::ranges::find_if(titles, [&](const std::string& text) { return text.ends_with(title); });
+    const auto found =
+        std::ranges::find_if(titles, [&](const std::string& text) { return text.ends_with(title); });
     if (found == titles.end())
         fail("There is no column " + title);
     return static_cast<int>(found - titles.begin()) + 1;

@@ -35,11 +35,12 @@ std::string trace_file_header(const TestTrace& trace, std::size_t count)
     const bool timing = trace.sampling & 1;
     const std::size_t set = timing && is_pci_state_model(trace.model);
 
-    std::string text = fmt::format("Tracova TRACE V1.9{}{:07} {} {} {} {}{}none {} 0 {} 0 1 {} 100 1 ", '\0', kDataOffset,
-                                   trace.first, count, static_cast<std::uint32_t>(trace.trigger),
-                                   trace.total ? trace.total : trace.first + count, static_cast<char>(trace.model),
-                                   pci ? 0 : 1, pci ? 30000 : 20000, trace.sampling);
-    for (const IndexList& list : {timing ? model.timing_columns[set] : model.state_columns[0], model.wave_rows[set]}) {
+    std::string text = fmt::format(
+        "Tracova TRACE V1.9{}{:07} {} {} {} {}{}none {} 0 {} 0 1 {} 100 1 ", '\0', kDataOffset, trace.first,
+        count, static_cast<std::uint32_t>(trace.trigger), trace.total ? trace.total : trace.first + count,
+        static_cast<char>(trace.model), pci ? 0 : 1, pci ? 30000 : 20000, trace.sampling);
+    for (const IndexList& list :
+         {timing ? model.timing_columns[set] : model.state_columns[0], model.wave_rows[set]}) {
         for (const IndexNode& node : list)
             text += fmt::format("{} 5 ", node.code);
     }
@@ -60,8 +61,13 @@ TestTrace counting_vme_trace(std::uint32_t first, std::uint32_t count, std::int3
 {
     const ModelRecord model = test_model(ModelId::Vme);
     Sample pattern = make_sample(model, 0,
-                                 {{"sync", 1}, {"AM", 0x09}, {"Cycle", 0x13}, {"Status", 6}, {"Master", 7},
-                                  {"IRQ7:1*", 0x7F}, {"BR3:0*", 0xF}});
+                                 {{"sync", 1},
+                                  {"AM", 0x09},
+                                  {"Cycle", 0x13},
+                                  {"Status", 6},
+                                  {"Master", 7},
+                                  {"IRQ7:1*", 0x7F},
+                                  {"BR3:0*", 0xF}});
     pattern[model.reltime[1]] = 10;
 
     TestTrace trace{.first = first, .trigger = trigger};
@@ -69,7 +75,8 @@ TestTrace counting_vme_trace(std::uint32_t first, std::uint32_t count, std::int3
         Sample& sample = trace.samples.emplace_back(make_sample(model, number * 4 << 32 | number));
         for (std::size_t i = 0; i < sample.size(); ++i)
             sample[i] |= pattern[i];
-        write_absolute_time(model, sample, time_from_picoseconds((static_cast<std::int64_t>(number) - trigger) * 250'000));
+        write_absolute_time(model, sample,
+                            time_from_picoseconds((static_cast<std::int64_t>(number) - trigger) * 250'000));
     }
     return trace;
 }

@@ -45,7 +45,10 @@ protected:
         load({make_sample(model(), kWords, fields)}, first);
     }
 
-    static std::string text(const std::optional<ColumnText>& column) { return column ? column->cells.at(0) : "none"; }
+    static std::string text(const std::optional<ColumnText>& column)
+    {
+        return column ? column->cells.at(0) : "none";
+    }
     std::string adda(IndexCode code = kCodeAdda) { return text(adda_decode(*hub, code, kAttributeDecoded)); }
     std::string special(std::string_view name, bool decode = true)
     {

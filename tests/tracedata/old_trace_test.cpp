@@ -37,8 +37,8 @@ struct OldFile {
         header.bytes.resize(70);
         header.be<std::uint16_t>(25);
         header.bytes.resize(is_long ? 320 : 63);
-        return "\nORMEKA TRACE file\r\n\x1A"s + static_cast<char>(is_long) + "????" + std::string(text_of(header.bytes)) +
-               static_cast<char>(block) + "????" + samples;
+        return "\nORMEKA TRACE file\r\n\x1A"s + static_cast<char>(is_long) + "????" +
+               std::string(text_of(header.bytes)) + static_cast<char>(block) + "????" + samples;
     }
 };
 
@@ -63,7 +63,8 @@ TEST_F(OldTrace, IsConvertedOnOpening)
     EXPECT_THAT(nanoseconds(), ElementsAre(-500, -250, 0, 250));
     EXPECT_THAT(contents("t.dat"), HasSubstr(" 0 4 2 4\3dummy  1 0 20000 0 1 0 100 -1 240 0 "));
     EXPECT_EQ(contents("t.OLD"), OldFile().text());
-    EXPECT_THAT(find_status_field(kMainStatusLine, kMessageField)->text, HasSubstr("renamed to " + scratch.path("t.OLD")));
+    EXPECT_THAT(find_status_field(kMainStatusLine, kMessageField)->text,
+                HasSubstr("renamed to " + scratch.path("t.OLD")));
 }
 
 TEST_F(OldTrace, TimesStartAtZeroWithoutAStoredTrigger)

@@ -22,7 +22,11 @@ EventRecord numbers(std::uint16_t value, std::uint16_t mask = 0xFFFF)
 
 SearchState running(const EventRecord& pattern, std::int64_t position, SearchDirection direction = Forward)
 {
-    return {.search_pattern = pattern, .position = position, .search_on = true, .direction = direction, .running = true};
+    return {.search_pattern = pattern,
+            .position = position,
+            .search_on = true,
+            .direction = direction,
+            .running = true};
 }
 
 std::vector<std::int32_t> marked_lines(const DisplayData& data)
@@ -38,7 +42,10 @@ std::vector<std::int32_t> marked_lines(const DisplayData& data)
 /// Samples 100 to 3099, whose line numbers are their sample numbers.
 class FileSearchTest : public FileTest {
 protected:
-    FileSearchTest() { load_trace_data(open("t.trc", trace_file_bytes(counting_vme_trace(100, 3000, 0))), 1, 0); }
+    FileSearchTest()
+    {
+        load_trace_data(open("t.trc", trace_file_bytes(counting_vme_trace(100, 3000, 0))), 1, 0);
+    }
 
     Msg load(const SearchState& state, std::uint32_t first, int count = 10)
     {
@@ -138,7 +145,8 @@ TEST_F(FileSearchTest, StopsWithinAThousandSamplesOfCancelOrOfTheFilesEnd)
     SampleFile file(open_file(hub->trace->name, "rb"), header);
     SearchState state = running(numbers(1500), 100);
     SampleBuffer buffer{.first = 100, .count = 10};
-    EXPECT_EQ(load_searching({file, *header.model, state, false, [] { return false; }}, buffer), Msg::Cancelled);
+    EXPECT_EQ(load_searching({file, *header.model, state, false, [] { return false; }}, buffer),
+              Msg::Cancelled);
     EXPECT_EQ(state.position, 100);
 
     scratch.write("t.trc", bytes.substr(0, bytes.size() - 1));
@@ -156,7 +164,8 @@ TEST_F(SearchContract, FilesAndTheAnalyzerAgree)
     SampleBuffer all{.count = kMaxLoadedSamples};
     ASSERT_EQ(load_tracerdata(*live, all, false), Msg::None);
     const auto file = windowhub_create();
-    file->trace->name = scratch.write("t.trc", trace_file_bytes({.trigger = live->trace->trigger, .samples = all.samples}));
+    file->trace->name =
+        scratch.write("t.trc", trace_file_bytes({.trigger = live->trace->trigger, .samples = all.samples}));
     ASSERT_EQ(load_trace_data(*file, 1, 0), Msg::None);
 
     std::mt19937 random(1);

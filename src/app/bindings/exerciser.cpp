@@ -102,9 +102,14 @@ void bind_vme_exerciser()
 /// These dialogs and their choice menus differ only in the rules that the code running them supplies.
 void bind_forms()
 {
-    for (const char* name : {"drivedlog_filterproc", "driveslave_filterproc", "pgxrinterrupt_filterproc", "pgxroptions_filterproc", "sgxrtemp_filterproc", "vgxrdlog_filterproc", "vgxrfairness_filterproc", "vgxriack_filterproc", "vgxrirq_filterproc", "vgxrslave_filterproc", "vgxrsysctrl_filterproc"})
+    for (const char* name :
+         {"drivedlog_filterproc", "driveslave_filterproc", "pgxrinterrupt_filterproc",
+          "pgxroptions_filterproc", "sgxrtemp_filterproc", "vgxrdlog_filterproc", "vgxrfairness_filterproc",
+          "vgxriack_filterproc", "vgxrirq_filterproc", "vgxrslave_filterproc", "vgxrsysctrl_filterproc"})
         RSRC_Add(name, Form::filter);
-    for (const char* name : {"drivemenu_itemproc", "driveoptionmenu_itemproc", "driveslavemenu_itemproc", "vgxrfairnessmenu_itemproc", "vgxrmenu_itemproc", "vgxrslavemenu_itemproc", "vgxrsysctrlmenu_itemproc"})
+    for (const char* name : {"drivemenu_itemproc", "driveoptionmenu_itemproc", "driveslavemenu_itemproc",
+                             "vgxrfairnessmenu_itemproc", "vgxrmenu_itemproc", "vgxrslavemenu_itemproc",
+                             "vgxrsysctrlmenu_itemproc"})
         RSRC_Add(name, Form::choice_made);
 }
 

@@ -56,8 +56,8 @@ void edit_setup(const EditCommand& command, const SetupView& view)
 void run(const EditCommand& command)
 {
     Window* window = WND_Front();
-    const Result<WindowHub*> hub =
-        hub_of_kind(window, {WindowKind::Waveform, WindowKind::List, WindowKind::Setup, WindowKind::SearchPattern});
+    const Result<WindowHub*> hub = hub_of_kind(
+        window, {WindowKind::Waveform, WindowKind::List, WindowKind::Setup, WindowKind::SearchPattern});
     if (!hub)
         return report(hub.error());
     const WindowKind kind = (*hub)->kind;
@@ -68,7 +68,8 @@ void run(const EditCommand& command)
         if (const auto view = setup_view(window))
             edit_setup(command, *view);
         else
-            report_table_result(rows_are_selected(*grid_of(*window)) ? command.search_rows() : command.search_columns());
+            report_table_result(rows_are_selected(*grid_of(*window)) ? command.search_rows()
+                                                                     : command.search_columns());
     }
     edit_toolbar_adjust(WND_Front());
 }
@@ -112,7 +113,8 @@ Msg clear_setup_cells(const SetupView& view)
 
 void editundo_fnc(const MenuCall&)
 {
-    run({waverow_undo, listcolumn_undo, srcfield_undo, srcfield_undo, undo_table_edit, undo_table_edit, seq_undo});
+    run({waverow_undo, listcolumn_undo, srcfield_undo, srcfield_undo, undo_table_edit, undo_table_edit,
+         seq_undo});
 }
 
 void editcut_fnc(const MenuCall&)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The File menu and its toolbar buttons. Every command works on the front window and reports its own failures.
+// The File menu and its toolbar buttons. Every command works on the front window and reports its own
+// failures.
 
 #include "platform/toolkit/procedures.h"
 

@@ -1,9 +1,9 @@
 #include "app/file/file_menu.h"
+#include "app/pci_bus_fields.h"
 #include "records/trace_info.h"
 #include "records/tracer_config.h"
 #include "setup/window/setup_window.h"
 #include "shell/documents.h"
-#include "app/pci_bus_fields.h"
 #include "shell/messages.h"
 
 #include <algorithm>
@@ -31,8 +31,11 @@ std::optional<ModelId> menu_model_of(const WindowHub& hub)
     if (!has_model || !hub.trace || !hub.trace->model)
         return std::nullopt;
     const ModelId id = hub.trace->model->id;
-    const ModelId model = id == ModelId::Pci752 ? ModelId::Pci : id == ModelId::Pci620A ? ModelId::Pci620B : id;
-    return model != kSeparator && std::ranges::count(NewMenuModel, model) != 0 ? std::optional(model) : std::nullopt;
+    const ModelId model = id == ModelId::Pci752    ? ModelId::Pci
+                          : id == ModelId::Pci620A ? ModelId::Pci620B
+                                                   : id;
+    return model != kSeparator && std::ranges::count(NewMenuModel, model) != 0 ? std::optional(model)
+                                                                               : std::nullopt;
 }
 
 ModelId model_for_tracer()
@@ -45,7 +48,8 @@ ModelId model_for_tracer()
         return ModelId::Pci;
     if (isPiggy(piggy::kVmeTimingMonitor))
         return ModelId::N310Vme;
-    return isPiggy(piggy::kVmeTiming200 | piggy::kStimuli | piggy::kQmexA | piggy::kQmexB) ? ModelId::WqnVme : ModelId::Vme;
+    return isPiggy(piggy::kVmeTiming200 | piggy::kStimuli | piggy::kQmexA | piggy::kQmexB) ? ModelId::WqnVme
+                                                                                           : ModelId::Vme;
 }
 
 ModelId model_for_new_button(Window* front)
@@ -55,7 +59,8 @@ ModelId model_for_new_button(Window* front)
             return *model;
     }
     const WindowKind kind = kind_of(front);
-    return !front || kind == WindowKind::ViolationMonitor || kind == WindowKind::Terminal ? model_for_tracer() : ModelId::Vme;
+    return !front || kind == WindowKind::ViolationMonitor || kind == WindowKind::Terminal ? model_for_tracer()
+                                                                                          : ModelId::Vme;
 }
 
 bool is_pci_setup_window(Window* window)
@@ -72,7 +77,8 @@ void show_assumed_pci_bus(bool pci_chosen, bool opened)
         return;
 
     const TraceInfo& trace = *hub_of(WND_Front())->trace;
-    show_pci_bus_fields(trace, fmt::format("{:.1f}MHz", 1e6 / usable_clock_period(*trace.setup, trace.model->id)));
+    show_pci_bus_fields(trace,
+                        fmt::format("{:.1f}MHz", 1e6 / usable_clock_period(*trace.setup, trace.model->id)));
 }
 
 void open_new_setup(ModelId chosen)

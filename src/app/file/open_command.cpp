@@ -15,8 +15,9 @@ namespace {
 
 std::vector<FileDialog::Filter> open_filters()
 {
-    std::vector<FileDialog::Filter> filters{
-        {"Setup/Trace (*.stp;*.trc)", "*.stp;*.trc"}, {"Setup Files (*.stp)", "*.stp"}, {"Trace Files (*.trc)", "*.trc"}};
+    std::vector<FileDialog::Filter> filters{{"Setup/Trace (*.stp;*.trc)", "*.stp;*.trc"},
+                                            {"Setup Files (*.stp)", "*.stp"},
+                                            {"Trace Files (*.trc)", "*.trc"}};
     if (is_pci_board()) {
         filters.front() = {"(*.stp;*.trc;*.drp)", "*.stp;*.trc;*.drp"};
         filters.push_back({"Exerciser Files (*.drp)", "*.drp"});
@@ -38,7 +39,8 @@ Msg open_document(const std::string& path)
     hub->trace->name = path;
     const Msg trace_result = load_trace_info(*hub);
     if (trace_result == Msg::None)
-        return hub->kind == WindowKind::Waveform ? wavedlog_create(std::move(hub)) : listdlog_create(std::move(hub));
+        return hub->kind == WindowKind::Waveform ? wavedlog_create(std::move(hub))
+                                                 : listdlog_create(std::move(hub));
 
     const std::string extension = to_lower(file_extension(path));
     if (extension == ".drp" && is_pci_board())

@@ -23,7 +23,8 @@ SampleRange samples_in_view(const WindowHub& hub)
 {
     const GridState& grid = *hub.grid;
     if (hub.kind == WindowKind::Waveform)
-        return {grid.markers.first_on_screen, std::max(grid.markers.screen_end, grid.markers.first_on_screen + 1)};
+        return {grid.markers.first_on_screen,
+                std::max(grid.markers.screen_end, grid.markers.first_on_screen + 1)};
     if (grid.sample_rows.empty())
         return trace_samples(*hub.trace);
     // The spare row at the end may be in view too.
@@ -53,7 +54,8 @@ void print_trace(const WindowHub& hub)
 {
     const bool on_tracer = hub.trace->name == kTracerSource;
     std::string& remembered = hub.kind == WindowKind::List ? PrintTitleList : PrintTitleWave;
-    const std::optional<PrintRequest> request = ask_print_request(hub, on_tracer ? remembered : display_text(hub.trace->name));
+    const std::optional<PrintRequest> request =
+        ask_print_request(hub, on_tracer ? remembered : display_text(hub.trace->name));
     if (!request)
         return;
 

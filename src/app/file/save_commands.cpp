@@ -44,8 +44,9 @@ bool close_windows_on(const std::string& path, const WindowHub& saving)
         const WindowHub* hub = hub_of(window);
         return !hub || hub == &saving || !hub->trace || hub->trace->name != path;
     });
-    return duplicates.empty() ||
-           (confirm_overwrite() && std::ranges::all_of(duplicates, [](Window* window) { return WND_Dispose(*window); }));
+    return duplicates.empty() || (confirm_overwrite() && std::ranges::all_of(duplicates, [](Window* window) {
+                                      return WND_Dispose(*window);
+                                  }));
 }
 
 Msg save_setup_as(Window& window, WindowHub& hub)
@@ -65,7 +66,8 @@ Msg save_setup_as(Window& window, WindowHub& hub)
     if (result != Msg::None || trace.setup->is_current)
         trace.name = old_name;
     else
-        dlog_settitle(window, fmt::format("{} Setup {}", trace.model->name, display_text(get_filename(path).value_or(path))));
+        dlog_settitle(window, fmt::format("{} Setup {}", trace.model->name,
+                                          display_text(get_filename(path).value_or(path))));
     return result;
 }
 
@@ -103,7 +105,8 @@ Msg save_binary(const WindowHub& shown, const std::string& path, SampleRange ran
         hub->options->scale = shown.grid->wave_scale;
     display_data_of(*hub).list_columns = shown.data->list_columns;
     hub->data->wave_rows = shown.data->wave_rows;
-    return dump_trace_data(*hub, static_cast<std::uint32_t>(range.size()), static_cast<std::uint32_t>(range.first));
+    return dump_trace_data(*hub, static_cast<std::uint32_t>(range.size()),
+                           static_cast<std::uint32_t>(range.first));
 }
 
 Msg save_trace_as(const WindowHub& hub)
@@ -134,7 +137,8 @@ Msg save_trace_as(const WindowHub& hub)
 
 Result<WindowHub*> savable_hub(Window* window)
 {
-    return hub_of_kind(window, {WindowKind::Setup, WindowKind::List, WindowKind::Waveform, WindowKind::Console});
+    return hub_of_kind(window,
+                       {WindowKind::Setup, WindowKind::List, WindowKind::Waveform, WindowKind::Console});
 }
 
 } // namespace

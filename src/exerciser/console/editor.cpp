@@ -61,7 +61,9 @@ bool move_cursor(ConsoleRecord& record, const Event& key)
 /// The keys that take the caret away from the cursor, to review the text.
 void move_caret(ConsoleRecord& record, const Event& key)
 {
-    const auto step = [&](int lines) { record.caret.line = std::clamp(record.caret.line + lines, 0, record.cursor.line); };
+    const auto step = [&](int lines) {
+        record.caret.line = std::clamp(record.caret.line + lines, 0, record.cursor.line);
+    };
     switch (key.key) {
     case Key::Home: record.caret = {0, 0}; break;
     case Key::Up: step(-1); break;

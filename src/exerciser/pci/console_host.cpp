@@ -35,11 +35,14 @@ const ConsoleHost& console_host()
         .wants_more = [] { return tracer_reachable() && packets_waiting_for_output() < kPacketsAhead; },
         .send = send_to_exerciser,
         .report = [](Msg message) { show_msg(message, MessageKind::Box); },
-        .tell = [](Text title, Text text, Text button) { dlog_singlebutton(title, text, button, BoxIcon::Warning); },
-        .ask = [](Text title, Text text, Text yes, Text no) {
-            return dlog_duobutton(title, text, yes, no, BoxIcon::Warning) == Answer::First;
-        },
-        .choose_memory_file = [](Text title, FileUse use) { return choose_console_file(title, kMemoryFiles, use); },
+        .tell = [](Text title, Text text,
+                   Text button) { dlog_singlebutton(title, text, button, BoxIcon::Warning); },
+        .ask =
+            [](Text title, Text text, Text yes, Text no) {
+                return dlog_duobutton(title, text, yes, no, BoxIcon::Warning) == Answer::First;
+            },
+        .choose_memory_file = [](Text title,
+                                 FileUse use) { return choose_console_file(title, kMemoryFiles, use); },
     };
     return host;
 }
@@ -89,11 +92,13 @@ bool enter_command(const Console& console, std::string_view line)
     return entered;
 }
 
-std::optional<std::string> choose_console_file(std::string_view title, const ConsoleFileType& type, FileUse use)
+std::optional<std::string> choose_console_file(std::string_view title, const ConsoleFileType& type,
+                                               FileUse use)
 {
     FileRequest request;
     request.title = title;
-    request.filters = {{fmt::format("{} (*.{})", type.description, type.extension), fmt::format("*.{}", type.extension)}};
+    request.filters = {
+        {fmt::format("{} (*.{})", type.description, type.extension), fmt::format("*.{}", type.extension)}};
     if (use == FileUse::Create) {
         request.mode = FileMode::SaveAs;
         request.default_extension = type.extension;

@@ -37,7 +37,8 @@ struct ConsoleFileType {
 inline constexpr ConsoleFileType kMemoryFiles{"Exerciser Data", "drd"};
 
 /// Runs the Open or Save As dialog.
-std::optional<std::string> choose_console_file(std::string_view title, const ConsoleFileType& type, FileUse use);
+std::optional<std::string> choose_console_file(std::string_view title, const ConsoleFileType& type,
+                                               FileUse use);
 
 // The exerciser's reports. Without a console they are dropped.
 void drive_set_promptmode(char prompt, std::optional<std::string_view> arguments);

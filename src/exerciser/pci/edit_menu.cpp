@@ -42,7 +42,9 @@ void driveeditcopy_fnc(const MenuCall& call)
 
 void driveeditpaste_fnc(const MenuCall& call)
 {
-    with_console(call, [](const Console& console) { paste_text(console.record, SC_FromScrap(), console_caret().insert_mode); });
+    with_console(call, [](const Console& console) {
+        paste_text(console.record, SC_FromScrap(), console_caret().insert_mode);
+    });
 }
 
 void driveeditclear_fnc(const MenuCall& call)

@@ -18,7 +18,8 @@ constexpr std::size_t kMostBytesRead = 4096;
 
 void save_parameters(const Console& console, const std::string& path)
 {
-    if (replace_file(path, text_of(encode_parameter_file(collect_parameters(console.record, console.settings)))))
+    if (replace_file(path,
+                     text_of(encode_parameter_file(collect_parameters(console.record, console.settings)))))
         console.record.parameter_file = path;
     else
         console.host.report(Msg::CannotOpenFile);
@@ -26,7 +27,8 @@ void save_parameters(const Console& console, const std::string& path)
 
 void save_parameters_as(const Console& console)
 {
-    if (const auto path = choose_console_file("Save Exerciser Parameteres as", kParameterFiles, FileUse::Create))
+    if (const auto path =
+            choose_console_file("Save Exerciser Parameteres as", kParameterFiles, FileUse::Create))
         save_parameters(console, *path);
 }
 

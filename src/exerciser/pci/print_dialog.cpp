@@ -29,7 +29,9 @@ std::optional<PrintChoices> run_print_dialog(const PrintChoices& last, bool has_
     DLG_SetChecked(dialog, last.range == Selection && !has_selection ? VisiblePart : last.range);
     if (dialog.run() != Print)
         return std::nullopt;
-    const PrintItem range = DLG_IsChecked(dialog, All) ? All : DLG_IsChecked(dialog, Selection) ? Selection : VisiblePart;
+    const PrintItem range = DLG_IsChecked(dialog, All)         ? All
+                            : DLG_IsChecked(dialog, Selection) ? Selection
+                                                               : VisiblePart;
     return PrintChoices{DLG_GetText(dialog, Title).substr(0, kLongestTitle), range};
 }
 

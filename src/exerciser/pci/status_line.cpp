@@ -100,14 +100,17 @@ void update_statusline_drive(const ConsoleRecord& record)
     const PciSettings& settings = pci_settings();
     const DriveSlave& target = settings.target;
     show_status(kConsoleStatusLine, Target,
-                "PCI Target: " + (target.on ? fmt::format("{:08X} - {:08X}", target.base, target.end) : "(None)"));
+                "PCI Target: " +
+                    (target.on ? fmt::format("{:08X} - {:08X}", target.base, target.end) : "(None)"));
     show_lamp(Dma, "DMA", record.dma_running);
     show_status(kConsoleStatusLine, Latency, fmt::format("Latency Timer : {}", settings.options.latency));
-    show_status(kConsoleStatusLine, Cacheline, fmt::format("Cacheline : {}", settings.options.cacheline_text()));
+    show_status(kConsoleStatusLine, Cacheline,
+                fmt::format("Cacheline : {}", settings.options.cacheline_text()));
     for (const Switch& each : kSwitches)
         show_status(kConsoleStatusLine, each.field, each.text, settings.options.*each.value);
     for (int field = LineA; field <= LineD; ++field)
-        show_lamp(field, std::string{static_cast<char>('A' + field - LineA)}, settings.interrupts & line_bit(field));
+        show_lamp(field, std::string{static_cast<char>('A' + field - LineA)},
+                  settings.interrupts & line_bit(field));
 }
 
 void remove_statusline_drive()

@@ -19,7 +19,7 @@ enum Item { Text = 1, AddressLabel = 3, Address, Previous, Same, Next, Quit };
 
 struct MemoryWindow {
     MemoryView view;
-    bool aligns; ///< The stimuli generator makes only aligned cycles.
+    bool aligns;            ///< The stimuli generator makes only aligned cycles.
     std::string typed = {}; ///< The digits of a new value for the unit on show.
 };
 
@@ -76,7 +76,8 @@ std::optional<VmeError> await_access(Window& dialog)
     const VmeError error = parse_access_status(await_report());
     if (error != VmeError::TemplateTooLong)
         return error;
-    show_drive_error(WND_IsVisible(dialog) ? &dialog : nullptr, {.kind = VmeReportKind::Error, .error = error});
+    show_drive_error(WND_IsVisible(dialog) ? &dialog : nullptr,
+                     {.kind = VmeReportKind::Error, .error = error});
     send_drive_key(kAbortKey);
     return std::nullopt;
 }
@@ -85,7 +86,8 @@ bool fetch_memory(Window& dialog, MemoryWindow& state)
 {
     bool answering = true;
     show_memory(state.view, [&] {
-        const auto packet = answering ? wait_for_prompt_answer(TracerCommand::DriveMemoryData) : Msg::MissingReply;
+        const auto packet =
+            answering ? wait_for_prompt_answer(TracerCommand::DriveMemoryData) : Msg::MissingReply;
         answering = static_cast<bool>(packet);
         return packet ? (*packet)->data : Bytes{};
     });
@@ -114,11 +116,14 @@ bool take_turn(Dialog& dialog, MemoryWindow& state)
         return false;
     }
 
-    const MemoryStep step = button == Previous ? MemoryStep::Previous : button == Same ? MemoryStep::Same : MemoryStep::Next;
+    const MemoryStep step = button == Previous ? MemoryStep::Previous
+                            : button == Same   ? MemoryStep::Same
+                                               : MemoryStep::Next;
     const std::string typed = std::exchange(state.typed, {});
     state.view.text += typed;
-    drive_memory_cmd(static_cast<std::uint8_t>(step), step_memory_view(state.view, step, typed_address(dialog)),
-                     !typed.empty(), static_cast<std::uint32_t>(parse_hex(typed).value_or(0)));
+    drive_memory_cmd(static_cast<std::uint8_t>(step),
+                     step_memory_view(state.view, step, typed_address(dialog)), !typed.empty(),
+                     static_cast<std::uint32_t>(parse_hex(typed).value_or(0)));
     if (typed.empty() || state.view.command != VmeCommand::ReadWrite)
         return true;
 

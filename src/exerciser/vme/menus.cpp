@@ -42,7 +42,8 @@ void follow_loop(const Window* below, bool endless)
 {
     if (!vgxr_progress_dialog(below, endless) || !endless)
         return;
-    if (const auto report = parse_vme_report(await_report()); report && report->kind == VmeReportKind::Error) {
+    if (const auto report = parse_vme_report(await_report());
+        report && report->kind == VmeReportKind::Error) {
         show_drive_error(below, *report);
         send_drive_key(kAbortKey);
     }

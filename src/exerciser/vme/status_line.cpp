@@ -30,9 +30,11 @@ void vgxr_init_status_line()
     if (std::exchange(line_exists, true))
         return;
     const bool wide = get_device_caps(DeviceCap::ScreenWidth) >= kWideScreen;
-    init_status_line(kOptionStatusLine, DtackWindow, wide ? 40 : 35, LedSide::None, nullptr, open_slave_dialog);
+    init_status_line(kOptionStatusLine, DtackWindow, wide ? 40 : 35, LedSide::None, nullptr,
+                     open_slave_dialog);
     if (isPiggy(piggy::kExerciserB))
-        init_status_line(kOptionStatusLine, MemoryWindow, wide ? 25 : 22, LedSide::None, nullptr, open_slave_dialog);
+        init_status_line(kOptionStatusLine, MemoryWindow, wide ? 25 : 22, LedSide::None, nullptr,
+                         open_slave_dialog);
     init_status_line(kOptionStatusLine, Voltage, 5);
     init_status_line(kOptionStatusLine, Temperature, 9, LedSide::Right);
     celsius_shown.reset();
@@ -55,8 +57,9 @@ void vgxr_statusinfo(ByteView report)
     vgxr_init_status_line();
     show_status(kOptionStatusLine, Voltage, fmt::format("{}.{:02}V", status->volts, status->hundredths));
     if (std::exchange(celsius_shown, status->celsius) != status->celsius)
-        show_status(kOptionStatusLine, Temperature, fmt::format("{}{}C/{}F", status->celsius, '\xB0', status->fahrenheit),
-                    true, status->alarm ? LedColour::Red : LedColour::None, LedMode::Blinking);
+        show_status(kOptionStatusLine, Temperature,
+                    fmt::format("{}{}C/{}F", status->celsius, '\xB0', status->fahrenheit), true,
+                    status->alarm ? LedColour::Red : LedColour::None, LedMode::Blinking);
 }
 
 Msg update_vgxr_slave()

@@ -54,7 +54,8 @@ bool edit_event_column(const WindowHub& hub, EventRecord& event, IndexCode code)
         show_msg(Msg::NoFieldDialog);
         return false;
     }
-    if (!(is_adda_code(code) ? edit_byte_column(hub, event, code) : edit_field(hub, event, pattern_column(model, code))))
+    if (!(is_adda_code(code) ? edit_byte_column(hub, event, code)
+                             : edit_field(hub, event, pattern_column(model, code))))
         return false;
     normalize_pci64_status(event, model.id);
     return true;

@@ -25,14 +25,16 @@ constexpr std::size_t kGapBehindNames = 4;
 std::vector<ValueName> offered_values(const SetupRecord& setup, const PatternColumn& column)
 {
     std::vector<ValueName> values(column.field->values.rbegin(), column.field->values.rend());
-    if (is_pci_state_model(column.model->id) && column.field->name == "Size" && !(setup.options & kOptionBus64))
+    if (is_pci_state_model(column.model->id) && column.field->name == "Size" &&
+        !(setup.options & kOptionBus64))
         values.resize(values.size() - std::min(values.size(), kSizesOf64Bits));
     return values;
 }
 
 bool matches(std::string_view value, std::string_view pattern)
 {
-    return std::ranges::equal(value, pattern, [](char wanted, char held) { return wanted == 'x' || wanted == held; });
+    return std::ranges::equal(value, pattern,
+                              [](char wanted, char held) { return wanted == 'x' || wanted == held; });
 }
 
 void list_values(Window& dialog, const std::vector<ValueName>& values, const EventRecord& event,
@@ -93,7 +95,8 @@ bool starts_with_bits(const EventRecord& event, const FieldDef& field)
                                          get_hex(event, field, false).find('$') != std::string::npos);
 }
 
-std::optional<EventRecord> edited_event(const WindowHub& hub, const EventRecord& event, const PatternColumn& column)
+std::optional<EventRecord> edited_event(const WindowHub& hub, const EventRecord& event,
+                                        const PatternColumn& column)
 {
     const FieldDef& field = *column.field;
     EventRecord copy = event;

@@ -16,8 +16,9 @@ void set_duration_filter(SetupRecord& setup, ModelId model, unsigned nanoseconds
 {
     const unsigned step = is_pci_timing_model(model) ? usable_clock_period(setup, model) / 1000 : kFixedStep;
     const unsigned extended = setup.duration_filter & kDurationExtended;
-    const unsigned steps = std::min(
-        {(nanoseconds + kRounding) / step, extended ? kMostExtendedSteps : kMostSteps, kDurationNanoseconds / step});
+    const unsigned steps =
+        std::min({(nanoseconds + kRounding) / step, extended ? kMostExtendedSteps : kMostSteps,
+                  kDurationNanoseconds / step});
     setup.duration_filter = static_cast<std::uint16_t>(extended | steps * step);
     if (steps == 0)
         setup.duration_less = false;

@@ -6,7 +6,8 @@
 
 namespace tracova {
 
-/// VMEbus and VSB: signal stretching and the range of the time tag. They are kept by the tracer, not the setup.
+/// VMEbus and VSB: signal stretching and the range of the time tag. They are kept by the tracer, not the
+/// setup.
 void statesampopt_fnc(const MenuCall& call);
 
 /// PCI state analyzers: bus width, transfer details and the options P and T.

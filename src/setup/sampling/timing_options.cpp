@@ -27,7 +27,8 @@ struct SignalGroupDialog {
 
 constexpr int kGroupP = 2;
 constexpr int k620BGroupR = 4;
-constexpr SignalGroup kGroups[] = {{2, 0x18, 0x04}, {3, 0x1C, 0x1C}, {4, 0x0C, 0x1C}, {5, 0x14, 0x1C}, {6, 0x04, 0x1C}};
+constexpr SignalGroup kGroups[] = {
+    {2, 0x18, 0x04}, {3, 0x1C, 0x1C}, {4, 0x0C, 0x1C}, {5, 0x14, 0x1C}, {6, 0x04, 0x1C}};
 constexpr SignalGroup k620BGroups[] = {{2, 0x08, 0x04}, {3, 0x0C, 0x0C}, {4, 0x04, 0x0C}};
 constexpr SignalGroupDialog kGroupDialog{DialogId{2072}, 7, kGroups};
 constexpr SignalGroupDialog k620BGroupDialog{DialogId{2082}, 5, k620BGroups};

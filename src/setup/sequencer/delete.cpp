@@ -20,9 +20,10 @@ std::string_view subtree_menu_text(LineKind kind)
 /// The "}" of the statement in line `index`.
 ProgramText::iterator block_end(ProgramText& text, std::size_t index)
 {
-    return std::find_if(text.begin() + index, text.end(), [indent = text[index].indent](const ProgramLine& line) {
-        return line.kind == LineKind::Close && line.indent == indent;
-    });
+    return std::find_if(text.begin() + index, text.end(),
+                        [indent = text[index].indent](const ProgramLine& line) {
+                            return line.kind == LineKind::Close && line.indent == indent;
+                        });
 }
 
 Result<SeqData> without_line(const SeqEditContext& context, std::size_t index)
@@ -45,7 +46,9 @@ Result<SeqData> without_subtree(const SeqEditContext& context, std::size_t index
 {
     ProgramText text = context.text;
     const auto first = text.begin() + index;
-    const auto is_outside = [indent = first->indent](const ProgramLine& line) { return line.indent <= indent; };
+    const auto is_outside = [indent = first->indent](const ProgramLine& line) {
+        return line.indent <= indent;
+    };
     text.erase(first, opens_block(first->kind) ? block_end(text, index) + 1
                                                : std::find_if(first + 1, text.end(), is_outside));
     return compile_edit(context, text);

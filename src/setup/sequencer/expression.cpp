@@ -70,7 +70,8 @@ struct ExpressionParser {
     }
 
     template <typename Combine>
-    Truth joined(Truth (ExpressionParser::*operand)(), std::string_view symbol, ExprCode code, Combine combine)
+    Truth joined(Truth (ExpressionParser::*operand)(), std::string_view symbol, ExprCode code,
+                 Combine combine)
     {
         Truth truth = (this->*operand)();
         while (truth && take(symbol, code)) {
@@ -82,8 +83,14 @@ struct ExpressionParser {
         return truth;
     }
 
-    Truth product() { return joined(&ExpressionParser::factor, "*", ExprCode::And, std::bit_and<std::uint16_t>()); }
-    Truth sum() { return joined(&ExpressionParser::product, "+", ExprCode::Or, std::bit_or<std::uint16_t>()); }
+    Truth product()
+    {
+        return joined(&ExpressionParser::factor, "*", ExprCode::And, std::bit_and<std::uint16_t>());
+    }
+    Truth sum()
+    {
+        return joined(&ExpressionParser::product, "+", ExprCode::Or, std::bit_or<std::uint16_t>());
+    }
 };
 
 std::optional<CompiledExpression> compile_keyword(Scanner& in, ExpressionUse use)
@@ -111,22 +118,25 @@ bool ends_operand(ExprCode code)
 
 bool may_follow(ExprCode earlier, ExprCode later)
 {
-    return ends_operand(earlier) != starts_operand(later) && !(earlier == ExprCode::Not && later == ExprCode::Not);
+    return ends_operand(earlier) != starts_operand(later) &&
+           !(earlier == ExprCode::Not && later == ExprCode::Not);
 }
 
 std::optional<ExpressionFault> check_order(const Expression& tokens,
                                            const std::function<std::string_view(ExprCode)>& name)
 {
     if (!starts_operand(tokens.front()))
-        return ExpressionFault{fmt::format("'{}' not allowed at start of event expression.", name(tokens.front())), 0};
+        return ExpressionFault{
+            fmt::format("'{}' not allowed at start of event expression.", name(tokens.front())), 0};
     for (std::size_t index = 1; index < tokens.size(); ++index) {
         if (!may_follow(tokens[index - 1], tokens[index]))
             return ExpressionFault{
-                fmt::format("'{}' can not follow '{}'.", name(tokens[index]), name(tokens[index - 1])), index};
+                fmt::format("'{}' can not follow '{}'.", name(tokens[index]), name(tokens[index - 1])),
+                index};
     }
     if (!ends_operand(tokens.back()))
-        return ExpressionFault{fmt::format("'{}' not allowed at end of event expression.", name(tokens.back())),
-                               tokens.size()};
+        return ExpressionFault{
+            fmt::format("'{}' not allowed at end of event expression.", name(tokens.back())), tokens.size()};
     return std::nullopt;
 }
 
@@ -140,8 +150,8 @@ std::optional<ExpressionFault> check_brackets(const Expression& tokens)
             return ExpressionFault{"Too few left brackets before a right bracket.", index | 1};
     }
     if (open > 0)
-        return ExpressionFault{fmt::format("Missing right bracket{} at end of expression.", open > 1 ? "s" : ""),
-                               tokens.size()};
+        return ExpressionFault{
+            fmt::format("Missing right bracket{} at end of expression.", open > 1 ? "s" : ""), tokens.size()};
     return std::nullopt;
 }
 

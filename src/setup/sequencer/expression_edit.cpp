@@ -136,10 +136,10 @@ struct ExpressionEdit {
         ExprCode& token = tokens()[cursor];
         const ExprCode taken = is_event(token) ? token : static_cast<ExprCode>(usable_slots() - 1);
         if (uses_of(taken) > (token == taken ? 1 : 0)) {
-            const std::string question =
-                fmt::format("\nMaximum {} events can be used simultaneously.\n"
-                            "All events '{}' will changed to '{}'.\n \nDo you want to change the event names?",
-                            usable_slots(), print({&taken, 1}), event_by_id(context.setup.events, event)->name);
+            const std::string question = fmt::format(
+                "\nMaximum {} events can be used simultaneously.\n"
+                "All events '{}' will changed to '{}'.\n \nDo you want to change the event names?",
+                usable_slots(), print({&taken, 1}), event_by_id(context.setup.events, event)->name);
             if (!context.prompts.confirm("Warning", question, "Edit", "Cancel"))
                 return false;
         }
@@ -251,8 +251,9 @@ struct ExpressionEdit {
                                "cancel the editing.\n \nDo you want to edit or cancel?";
         if (const auto fault = EventExpressionCheck(tokens(), use(), slots, context.vocabulary)) {
             title = "Syntax Error";
-            question = fault->message + "\nYou must either correct the event expression or\n"
-                                        "          cancel the editing.\n \n     Do you want to edit or cancel?";
+            question = fault->message +
+                       "\nYou must either correct the event expression or\n"
+                       "          cancel the editing.\n \n     Do you want to edit or cancel?";
             cursor = fault->position;
         } else if (fits_pool()) {
             return compile();

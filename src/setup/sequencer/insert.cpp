@@ -16,8 +16,8 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kInsertMenu[] = {
-    {LineKind::Sampling, "S&ampling"}, {LineKind::Store, "&Store"}, {LineKind::If, "&If"},
-    {LineKind::Delay, "&Delay"},       {LineKind::Count, "&Count"}, {LineKind::Elsif, "E&lsif"},
+    {LineKind::Sampling, "S&ampling"}, {LineKind::Store, "&Store"},     {LineKind::If, "&If"},
+    {LineKind::Delay, "&Delay"},       {LineKind::Count, "&Count"},     {LineKind::Elsif, "E&lsif"},
     {LineKind::Else, "&Else"},         {LineKind::Trigger, "&Trigger"}, {LineKind::Goto, "&Goto"},
     {LineKind::Halt, "&Halt"},
 };
@@ -29,14 +29,16 @@ std::string new_line_text(const SeqEditContext& context, LineKind kind)
     case LineKind::Store: return "Store (ALL)";
     case LineKind::If: return "If (ANYTHING) then";
     case LineKind::Delay:
-        return fmt::format("Delay {} ns then if (ANYTHING) then", context.target.clock_period * kNewDelayClocks / 1000);
+        return fmt::format("Delay {} ns then if (ANYTHING) then",
+                           context.target.clock_period * kNewDelayClocks / 1000);
     case LineKind::Count: return "Count 2 occurences of (ANYTHING) then";
     case LineKind::Elsif: return "Elsif (ANYTHING) then";
     case LineKind::Else: return "Else";
     case LineKind::Trigger: {
         // Without a Trigger line nothing has checked the position of a program from a file.
         const auto position = static_cast<int>(context.setup.seq.trigger_pos);
-        return fmt::format("Trigger at {} of trace", kTriggerPositionNames[position < kTriggerPositions ? position : 0]);
+        return fmt::format("Trigger at {} of trace",
+                           kTriggerPositionNames[position < kTriggerPositions ? position : 0]);
     }
     case LineKind::Goto: return "Goto 1";
     case LineKind::Halt: return "Halt";
@@ -81,9 +83,10 @@ Outcomes close_block(Trial& trial)
 {
     const ProgramLine* next = trial.following();
     if (next && opens_block(next->kind)) {
-        const auto end = std::find_if(trial.text.begin() + trial.place + 1, trial.text.end(), [&](const auto& line) {
-            return line.kind == LineKind::Close && line.indent <= next->indent;
-        });
+        const auto end =
+            std::find_if(trial.text.begin() + trial.place + 1, trial.text.end(), [&](const auto& line) {
+                return line.kind == LineKind::Close && line.indent <= next->indent;
+            });
         trial.insert(LineKind::Close, end - trial.text.begin());
         return outcome_of(trial.compile());
     }
@@ -137,7 +140,8 @@ Result<SeqData> choose_state(const SeqEditContext& context, const Outcomes& outc
     std::vector<std::string> states;
     for (const SeqData& outcome : outcomes) {
         const ProgramText text = PrintSeqData(outcome, context.vocabulary);
-        states.push_back(fmt::format("State_&{}", text[text_line_of(text, context.cursor.line)].state_number));
+        states.push_back(
+            fmt::format("State_&{}", text[text_line_of(text, context.cursor.line)].state_number));
     }
     const auto choice = context.prompts.choose(states, std::nullopt);
     if (!choice)

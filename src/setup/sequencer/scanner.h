@@ -11,7 +11,10 @@ namespace tracova {
 struct Scanner {
     std::string_view rest;
 
-    void skip_space() { take_while([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }); }
+    void skip_space()
+    {
+        take_while([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    }
 
     bool accept(std::string_view word)
     {
@@ -43,8 +46,9 @@ struct Scanner {
 
     std::string_view name()
     {
-        return take_while(
-            [](char c) { return is_digit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+        return take_while([](char c) {
+            return is_digit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
     }
 
     std::optional<std::int32_t> number()

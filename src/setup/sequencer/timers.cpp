@@ -54,7 +54,8 @@ std::int32_t in_whole_steps(Delay delay, int scale, int clock_period)
     const std::int64_t time =
         std::clamp(nanoseconds(delay) + step - 1, 2 * step, kLargestScale * finest_range(clock_period) - 1);
     // 0 would mark the timer as free.
-    return static_cast<std::int32_t>(std::max<std::int64_t>((time - time % step) / nanoseconds_per(delay.unit), 1));
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>((time - time % step) / nanoseconds_per(delay.unit), 1));
 }
 
 } // namespace

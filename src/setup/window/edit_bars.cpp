@@ -52,7 +52,8 @@ void adjust_setup_items(const std::optional<SetupView>& view, bool locked)
     MENU_SetItem(kEditMenu, SamplingModeMenu, mode);
 
     MENU_SetItemEnable(kEditMenu, OpenSequencer,
-                       open && sequencer_is_usable(view->window) && view->setup.seq.mode == SeqMode::SingleEvent);
+                       open && sequencer_is_usable(view->window) &&
+                           view->setup.seq.mode == SeqMode::SingleEvent);
     MENU_SetItemEnable(kEditMenu, TriggerPositionMenu, open);
     MENU_SetItemEnable(kEditMenu, DurationFilter, open && has_duration_filter(view->model));
     MENU_DeleteItem(kEditMenu, TimingBoardOptions);
@@ -74,8 +75,10 @@ void describe_sampling_buttons(bool pci)
 {
     for (const ToolCell cell : {ToolCell::StateSampling, ToolCell::TimingSampling})
         TOOLBAR_SetActionProc(cell, pci ? "pcisamplingmodemenu_itemproc" : "samplingmodemenu_itemproc");
-    TOOLBAR_SetItemHelpText(ToolCell::StateSampling, pci ? "Set sampling TRANSFER mode" : "Set sampling in STATE mode");
-    TOOLBAR_SetItemHelpText(ToolCell::TimingSampling, pci ? "Set sampling CLOCK mode" : "Set sampling in TIMING mode");
+    TOOLBAR_SetItemHelpText(ToolCell::StateSampling,
+                            pci ? "Set sampling TRANSFER mode" : "Set sampling in STATE mode");
+    TOOLBAR_SetItemHelpText(ToolCell::TimingSampling,
+                            pci ? "Set sampling CLOCK mode" : "Set sampling in TIMING mode");
     if (pci && is_clock_only_tracer()) {
         TOOLBAR_SetItemHelpText(ToolCell::StateSampling, std::nullopt, std::nullopt,
                                 "Sampling mode not supported by current hardware");

@@ -36,7 +36,8 @@ bool is_event_table(const Grid& grid)
 // Without the spare one.
 int row_count(const Grid& grid)
 {
-    return is_event_table(grid) ? static_cast<int>(grid.hub.trace->setup->events.size()) : grid.state.row_bound - 2;
+    return is_event_table(grid) ? static_cast<int>(grid.hub.trace->setup->events.size())
+                                : grid.state.row_bound - 2;
 }
 
 // More than the leading column and the two spare ones.
@@ -94,8 +95,10 @@ EditFlags row_flags(const Grid& grid)
     const bool movable = (single || row_count(grid) > 1) &&
                          std::ranges::any_of(rows, [&](int row) { return is_editable_row(grid, row); });
     EditFlags flags;
-    flags.insert = grid.state.selection != SelectionState::RowRange && rows.size() == 1 && (!setup || rows[0] > 1);
-    flags.paste = single && flags.insert && (setup ? can_paste<EventClipEntry>(grid) : can_paste<ClipEntry>(grid));
+    flags.insert =
+        grid.state.selection != SelectionState::RowRange && rows.size() == 1 && (!setup || rows[0] > 1);
+    flags.paste =
+        single && flags.insert && (setup ? can_paste<EventClipEntry>(grid) : can_paste<ClipEntry>(grid));
     flags.cut = movable && (!setup || has_field_columns(grid));
     flags.copy = single ? flags.cut : movable;
     flags.clear = setup && flags.copy;
@@ -148,7 +151,8 @@ EditFlags check_edit_possibility()
 bool run_edit_key(const Event& event)
 {
     const EditFlags flags = check_edit_possibility();
-    const bool removes = event.key == Key::Delete || (event.ctrl && (event.key == Key{'Z'} || event.key == Key{'X'}));
+    const bool removes =
+        event.key == Key::Delete || (event.ctrl && (event.key == Key{'Z'} || event.key == Key{'X'}));
     if (removes && kind_of(WND_Front()) == WindowKind::Setup)
         set_stat_cant_cont();
 

@@ -31,7 +31,8 @@ int table_height(const Grid& grid, int rows)
 // Puts a label at the top of the room and takes its height off.
 void place_label(Window& window, int item, Rect& room)
 {
-    DLG_SetRect(window, item, Rect::sized(room.left, room.top, room.width(), label_height(window) - kLabelGap));
+    DLG_SetRect(window, item,
+                Rect::sized(room.left, room.top, room.width(), label_height(window) - kLabelGap));
     room.top += label_height(window);
 }
 

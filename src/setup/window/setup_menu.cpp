@@ -90,9 +90,10 @@ StoreNameCheck check_store_name(const std::string& name)
     const auto stored = std::ranges::find(names, name);
     if (stored == names.end())
         return StoreNameCheck::Free;
-    const std::string question =
-        fmt::format("The Setup Name '{}' already exists on the Tracer !\nDo you want to overwrite it ?", name);
-    if (dlog_duobutton("Duplicated Setup Name", question, "Overwrite", "Cancel", BoxIcon::Question) != Answer::First)
+    const std::string question = fmt::format(
+        "The Setup Name '{}' already exists on the Tracer !\nDo you want to overwrite it ?", name);
+    if (dlog_duobutton("Duplicated Setup Name", question, "Overwrite", "Cancel", BoxIcon::Question) !=
+        Answer::First)
         return StoreNameCheck::AskAgain;
     const Msg result = del_setup(static_cast<int>(stored - names.begin()));
     return show_failure(result, MessageKind::Box) ? StoreNameCheck::GiveUp : StoreNameCheck::Free;
@@ -157,9 +158,9 @@ void setupmenu_itemproc(const MenuCall& call)
 void setupinit_fnc(const MenuCall& call)
 {
     const auto view = command_view(call.window, Msg::WrongWindowKind, MessageKind::StatusLine);
-    if (!view ||
-        dlog_duobutton("Setup Initialize", "All data in the active setup will be lost. \nContinue initialization? ",
-                       "\001Yes", "\001No", BoxIcon::Question) != Answer::First)
+    if (!view || dlog_duobutton("Setup Initialize",
+                                "All data in the active setup will be lost. \nContinue initialization? ",
+                                "\001Yes", "\001No", BoxIcon::Question) != Answer::First)
         return;
     call_menu_proc("exitstat_fnc");
     show_failure(initialize(view->window, view->hub));

@@ -70,7 +70,8 @@ unsigned unused_address_bytes(std::uint32_t am)
 unsigned unused_data_bytes(std::uint32_t size)
 {
     // By DS1*, DS0* and LWORD*. With all three low, A01 tells bytes 1 and 2 from a whole longword.
-    constexpr std::array<unsigned, 8> kByStrobes{0b1001, 0b1100, 0b0001, 0b1101, 0b1000, 0b1110, kAllBytes, kAllBytes};
+    constexpr std::array<unsigned, 8> kByStrobes{0b1001, 0b1100, 0b0001,    0b1101,
+                                                 0b1000, 0b1110, kAllBytes, kAllBytes};
     return (size & 0xF) == 0 ? 0 : kByStrobes[size & 7];
 }
 
@@ -89,8 +90,7 @@ std::string vme_text(const VmeSample& s)
     const auto data64 = [&] { return ". " + hex_word(s.address + s.lword) + hex_word(s.data); };
     switch (s.am) {
     case 0x00: // A64 with 64-bit data
-    case 0x06:
-        return s.data_phase ? data64() : address64();
+    case 0x06: return s.data_phase ? data64() : address64();
     case 0x01: // A64 single transfer
         return s.data_phase ? two_words(hex_word(0, kAllBytes), hex_word(s.data)) : address64();
     case 0x03: // A64 block transfer
@@ -99,10 +99,8 @@ std::string vme_text(const VmeSample& s)
     case 0x08:
     case 0x0C:
     case 0x38:
-    case 0x3C:
-        return s.data_phase ? data64() : two_words(address(), hex_word(0, kAllBytes));
-    default:
-        return two_words(address(), hex_word(s.data, unused_data_bytes(s.size)));
+    case 0x3C: return s.data_phase ? data64() : two_words(address(), hex_word(0, kAllBytes));
+    default: return two_words(address(), hex_word(s.data, unused_data_bytes(s.size)));
     }
 }
 
@@ -153,7 +151,9 @@ struct PciSample {
 
 std::string pci_text(const PciSample& s, ModelId model, bool decode)
 {
-    const auto word = [decode](std::uint32_t value, unsigned unused) { return hex_word(value, decode ? unused : 0); };
+    const auto word = [decode](std::uint32_t value, unsigned unused) {
+        return hex_word(value, decode ? unused : 0);
+    };
     const auto [first, second] = s.words;
     if (s.size <= kPciNextData32) {
         const bool has_data = s.size != kPciAddress32 && s.transferred;
@@ -225,7 +225,8 @@ std::optional<ColumnText> adda_decode(const WindowHub& hub, IndexCode code, std:
     const bool decode = decoding_is_on(hub, attribute);
     if (is_vme_state_model(model))
         return vme_adda_decode(*hub.data, decode);
-    return is_vsb_state_model(model) ? vsb_adda_decode(*hub.data, decode) : pci_adda_decode(*hub.data, model, decode);
+    return is_vsb_state_model(model) ? vsb_adda_decode(*hub.data, decode)
+                                     : pci_adda_decode(*hub.data, model, decode);
 }
 
 } // namespace tracova

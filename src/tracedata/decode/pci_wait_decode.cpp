@@ -46,9 +46,11 @@ std::optional<ColumnText> old_wait_decode(const SignalRequest& request)
             return std::string(kNoTime);
         if (!request.decode)
             return bits_text(clocks, request.bit_count());
-        const bool counted = !request.starts_trace(i) && (setup.latency == kLatencyOfEveryTransfer || burst[i] != 0);
+        const bool counted =
+            !request.starts_trace(i) && (setup.latency == kLatencyOfEveryTransfer || burst[i] != 0);
         const std::uint32_t picoseconds = counted ? clocks * setup.clock_period : 0;
-        return picoseconds == 0 ? std::string(kNoTime) : time_text(picoseconds, clocks == kOldWaitLimit, false);
+        return picoseconds == 0 ? std::string(kNoTime)
+                                : time_text(picoseconds, clocks == kOldWaitLimit, false);
     });
 }
 
@@ -87,8 +89,9 @@ std::optional<ColumnText> pci_wait_decode(const SignalRequest& request)
         if (sync[i] == 0 || qualified || request.starts_trace(i) || is_pci_address_only(size[i]))
             return 0;
         // The counter only times the first transfer of a transaction; later ones go by their time tags.
-        const std::uint32_t clocks =
-            start[i] == 0 ? request.values[i] : clocks_of_tag(scale, is_752 && tag_valid[i] == 0 ? 0 : tag[i]);
+        const std::uint32_t clocks = start[i] == 0
+                                         ? request.values[i]
+                                         : clocks_of_tag(scale, is_752 && tag_valid[i] == 0 ? 0 : tag[i]);
         const bool last_clock_transferred = clocks != 0 && irdy[i] == 0 && trdy[i] == 0;
         return std::min(last_clock_transferred ? clocks - 1 : clocks, limit);
     };

@@ -32,7 +32,8 @@ const IndexList& default_columns(const ModelRecord& model, SamplingModeFlags sam
 {
     if (!is_timing_sampling(sampling))
         return model.state_columns[0];
-    return model.timing_columns[model.timing_columns[kClockProgram].empty() ? kTransferProgram : kClockProgram];
+    return model
+        .timing_columns[model.timing_columns[kClockProgram].empty() ? kTransferProgram : kClockProgram];
 }
 
 TraceHeader make_header(const OldHeader& old, const std::shared_ptr<ModelRecord>& model)
@@ -128,8 +129,9 @@ Msg convert_old_trace(const std::string& path)
 
     const TraceHeader header = make_header(*old, model);
     if (old->is_long && !samples_fit_on_disk(path, header)) {
-        dlog_singlebutton("Error", fmt::format("Not enough disk space for the converted file \n\n{} ", display_text(path)),
-                          "OK", BoxIcon::Warning);
+        dlog_singlebutton(
+            "Error", fmt::format("Not enough disk space for the converted file \n\n{} ", display_text(path)),
+            "OK", BoxIcon::Warning);
         return Msg::None;
     }
 

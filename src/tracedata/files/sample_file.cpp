@@ -13,10 +13,10 @@ Sample SampleBlock::sample(std::size_t index) const
 }
 
 SampleFile::SampleFile(File file, const TraceHeader& header)
-    : file_(std::move(file)), begin_(header.first), end_(begin_ + header.count), data_offset_(header.data_offset),
-      sample_size_(header.model->qtybyte),
+    : file_(std::move(file)), begin_(header.first), end_(begin_ + header.count),
+      data_offset_(header.data_offset), sample_size_(header.model->qtybyte),
       stored_size_(counts_nanoseconds(header.version) && !header.model->abstime.empty() ? sample_size_ - 1
-                                                                                         : sample_size_)
+                                                                                        : sample_size_)
 {
 }
 

@@ -20,7 +20,8 @@ std::optional<SetupVersion> setup_version(std::string_view text)
     return text == "1.5" ? std::optional(SetupVersion::V15) : std::nullopt;
 }
 
-constexpr std::array kPlanes{&EventRecord::value, &EventRecord::care, &EventRecord::range, &EventRecord::negate};
+constexpr std::array kPlanes{&EventRecord::value, &EventRecord::care, &EventRecord::range,
+                             &EventRecord::negate};
 
 void save_columns(ByteWriter& out, const IndexList& own, const IndexList& defaults)
 {

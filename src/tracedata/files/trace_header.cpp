@@ -26,15 +26,18 @@ struct RowShift {
 };
 
 constexpr std::array kRowShifts{
-    RowShift{ModelId::Pci, TraceVersion::V17, 1, 12, 2},      RowShift{ModelId::Pci, TraceVersion::V17, 13, 249, 5},
-    RowShift{ModelId::Pci620A, TraceVersion::V18, 8, 13, 4},  RowShift{ModelId::Pci620A, TraceVersion::V18, 14, 249, 6},
+    RowShift{ModelId::Pci, TraceVersion::V17, 1, 12, 2},
+    RowShift{ModelId::Pci, TraceVersion::V17, 13, 249, 5},
+    RowShift{ModelId::Pci620A, TraceVersion::V18, 8, 13, 4},
+    RowShift{ModelId::Pci620A, TraceVersion::V18, 14, 249, 6},
     RowShift{ModelId::WqnPci, TraceVersion::V18, 34, 249, 6},
 };
 
 IndexCode current_row_code(IndexCode code, ModelId model, TraceVersion version)
 {
     for (const RowShift& rule : kRowShifts) {
-        if (rule.model == model && version <= rule.last_version && code >= rule.first_code && code <= rule.last_code)
+        if (rule.model == model && version <= rule.last_version && code >= rule.first_code &&
+            code <= rule.last_code)
             return code + rule.shift;
     }
     return code;
@@ -131,9 +134,9 @@ bool append_list(std::string& text, const IndexList& list)
 Result<std::string> format_trace_header(const TraceHeader& header)
 {
     const TimeValue& period = header.sample_period;
-    std::string body = fmt::format("{} {} {} {}{:c}", header.first, header.count,
-                                   static_cast<std::uint32_t>(header.trigger), header.total,
-                                   static_cast<char>(model_number(header.model->id)));
+    std::string body =
+        fmt::format("{} {} {} {}{:c}", header.first, header.count, static_cast<std::uint32_t>(header.trigger),
+                    header.total, static_cast<char>(model_number(header.model->id)));
     body += fmt::format("{} {:d} {} {} {} ", header.setup_name, header.mantissa, period.milliseconds,
                         period.picoseconds, period.flags);
     body += fmt::format("{} {} {} {} ", static_cast<int>(header.trigger_pos), header.sampling,

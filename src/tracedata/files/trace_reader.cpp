@@ -35,8 +35,9 @@ Msg load_from_tracer(WindowHub& hub, SampleBuffer& buffer, bool search_extract)
     const std::size_t set = trace.setup->program_select;
     trace.first = 0;
     fill_if_missing(data.wave_rows, model.wave_rows[set]);
-    fill_if_missing(data.list_columns,
-                    is_timing_sampling(trace.setup->seq.sampling) ? model.timing_columns[set] : model.state_columns[set]);
+    fill_if_missing(data.list_columns, is_timing_sampling(trace.setup->seq.sampling)
+                                           ? model.timing_columns[set]
+                                           : model.state_columns[set]);
     fill_if_missing(trace.setup->columns, model.setup_columns[set]);
     return Msg::None;
 }
@@ -71,7 +72,8 @@ OpenedFile open_trace_file(const std::string& path)
 Msg load_companion(WindowHub& hub, const TraceHeader& header)
 {
     TraceInfo& trace = *hub.trace;
-    Result<StoredSetup> stored = read_setup_file(find_file_ignoring_case(with_extension(trace.name, kCompanionExtension)));
+    Result<StoredSetup> stored =
+        read_setup_file(find_file_ignoring_case(with_extension(trace.name, kCompanionExtension)));
     if (stored && stored->model->id == header.model->id) {
         trace.setup = std::move(stored->setup);
     } else {
@@ -165,8 +167,8 @@ Msg load_samples(WindowHub& hub, SampleFile& file, SampleBuffer& buffer, bool se
     if (result != Msg::None)
         return result;
 
-    const SampleClock clock =
-        start_sample_clock(*trace.model, trace.setup->clock_period, trace.mantissa, trace.setup->sample_period);
+    const SampleClock clock = start_sample_clock(*trace.model, trace.setup->clock_period, trace.mantissa,
+                                                 trace.setup->sample_period);
     if (!extracted)
         set_previous_time(buffer, clock);
     return Msg::None;

@@ -141,7 +141,8 @@ Msg save_trace(WindowHub& hub, std::uint32_t first, std::uint32_t count)
 
     const Result<Outcome> outcome = write_trace_file(hub, make_header(hub, first, count));
     if (outcome && *outcome == Outcome::DiskFull)
-        dlog_singlebutton("Error", fmt::format("Not enough disk space to save file \n\n{} ", display_text(trace.name)),
+        dlog_singlebutton("Error",
+                          fmt::format("Not enough disk space to save file \n\n{} ", display_text(trace.name)),
                           "OK", BoxIcon::Warning);
     if (!outcome || *outcome != Outcome::Written)
         return outcome.error();

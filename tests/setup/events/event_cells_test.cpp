@@ -31,7 +31,8 @@ protected:
     std::string row()
     {
         std::string text;
-        for (const IndexCode code : {code_of(model, "Command"), kCodeAddress, kCodeData, code_of(model, "BE#")})
+        for (const IndexCode code :
+             {code_of(model, "Command"), kCodeAddress, kCodeData, code_of(model, "BE#")})
             text += *event_cell_text(model, event, code) + '|';
         return text;
     }

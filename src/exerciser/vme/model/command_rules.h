@@ -22,6 +22,7 @@ void correct_vme_command(const VmeCommandDescriptor& descriptor, VmeCycleParams&
 void prepare_vme_command(const VmeCommandDescriptor& descriptor, VmeCycleParams& params);
 
 /// Whether the command's start or end lies in the exerciser's own memory window, which it cannot reach.
-bool hits_own_window(const VmeCommandDescriptor& descriptor, VmeCycleParams params, const VmeSlaveParams& slave);
+bool hits_own_window(const VmeCommandDescriptor& descriptor, VmeCycleParams params,
+                     const VmeSlaveParams& slave);
 
 } // namespace tracova

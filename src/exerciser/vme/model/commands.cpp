@@ -73,8 +73,9 @@ bool VmeCommandDescriptor::shows(VmeField field) const
 const VmeCommandDescriptor& vme_descriptor(VmeVariant variant, int slot)
 {
     static const std::vector<VmeCommandDescriptor> table = make_descriptors();
-    const auto found = std::ranges::find_if(
-        table, [&](const VmeCommandDescriptor& each) { return each.variant == variant && each.slot == slot; });
+    const auto found = std::ranges::find_if(table, [&](const VmeCommandDescriptor& each) {
+        return each.variant == variant && each.slot == slot;
+    });
     return found != table.end() ? *found : vme_descriptor(variant, 1);
 }
 
@@ -82,8 +83,10 @@ VmeCycleParams initial_cycle_params(VmeCommand command)
 {
     using enum VmeCycle;
     switch (command) {
-    case VmeCommand::ReadWrite: return {.cycle = ReadWrite, .pattern = VmePattern::None, .generator = 1, .increment = 1};
-    case VmeCommand::Display: return {.cycle = Read, .pattern = VmePattern::None, .generator = 1, .increment = 1};
+    case VmeCommand::ReadWrite:
+        return {.cycle = ReadWrite, .pattern = VmePattern::None, .generator = 1, .increment = 1};
+    case VmeCommand::Display:
+        return {.cycle = Read, .pattern = VmePattern::None, .generator = 1, .increment = 1};
     case VmeCommand::Fill: return {.cycle = Fill, .increment = 1};
     case VmeCommand::Test:
     case VmeCommand::Exercise: return {.cycle = ReadWrite, .increment = 1};
@@ -91,7 +94,8 @@ VmeCycleParams initial_cycle_params(VmeCommand command)
     case VmeCommand::RmwSequence: break;
     case VmeCommand::BlockSequence: return {.block_length = 32, .tenure_length = 128};
     case VmeCommand::BlockSequence64:
-        return {.block_modifier = 0x0C, .data_size = VmeDataSize::D64, .block_length = 32, .tenure_length = 128};
+        return {
+            .block_modifier = 0x0C, .data_size = VmeDataSize::D64, .block_length = 32, .tenure_length = 128};
     case VmeCommand::ReadWriteLocal:
         return {.request_level = 1,
                 .single_modifier = 0,

@@ -75,7 +75,8 @@ VmeCycleParams initial_cycle_params(VmeCommand command);
 /// Whether the command's results appear in the memory window.
 constexpr bool shows_memory(VmeCommand command)
 {
-    return command == VmeCommand::ReadWrite || command == VmeCommand::Display || command == VmeCommand::ReadWriteLocal;
+    return command == VmeCommand::ReadWrite || command == VmeCommand::Display ||
+           command == VmeCommand::ReadWriteLocal;
 }
 
 } // namespace tracova

@@ -18,9 +18,9 @@ struct MemoryView {
 
     VmeCommand command;
     VmeCycle cycle;
-    std::uint32_t unit; ///< In bytes.
-    int digits;         ///< Of an address.
-    std::uint32_t address; ///< Just behind what was shown last.
+    std::uint32_t unit;      ///< In bytes.
+    int digits;              ///< Of an address.
+    std::uint32_t address;   ///< Just behind what was shown last.
     std::uint32_t shown = 0; ///< The bytes of the last unit or page.
     std::string text;
 

@@ -9,7 +9,15 @@
 namespace tracova {
 
 enum class VmeAddressSize : std::uint8_t { A32 = 1, A24, A16 };
-enum class VmeCycle : std::uint8_t { Read = 1, Write, Fill, ReadWrite, BlockRead, BlockWrite, BlockReadWrite };
+enum class VmeCycle : std::uint8_t {
+    Read = 1,
+    Write,
+    Fill,
+    ReadWrite,
+    BlockRead,
+    BlockWrite,
+    BlockReadWrite
+};
 enum class VmeDataSize : std::uint8_t { D64 = 1, D32, D16, D8 };
 enum class VmePattern : std::uint8_t { None = 1, Value, Generated };
 enum class VmeExecution : std::uint8_t { Run = 1, Trace, Step, Loop };

@@ -36,8 +36,12 @@ VmeError parse_access_status(ByteView payload)
 std::string_view vme_error_text(VmeError error)
 {
     constexpr std::array<std::string_view, kVmeErrorCount> kTexts = {
-        "(none)",      "Data not as expected", "Arbitration Timeout",
-        "Bus Timeout", "Bus Error",            "Not enough trace memory for this template"};
+        "(none)",
+        "Data not as expected",
+        "Arbitration Timeout",
+        "Bus Timeout",
+        "Bus Error",
+        "Not enough trace memory for this template"};
     return kTexts[static_cast<std::size_t>(error) % kTexts.size()];
 }
 
@@ -48,7 +52,8 @@ std::optional<std::string> acknowledge_text(const VmeReport& report, int level)
         return fmt::format("IACK done on level {}, vector = 0x{:02X}  ", level, report.vector);
     case VmeReportKind::NoInterrupt:
         return fmt::format("IACK not possible:\nNo pending interrupt on level {}  ", level);
-    case VmeReportKind::AcknowledgeError: return fmt::format("IACK not possible on level {}  \n<Bus Error>", level);
+    case VmeReportKind::AcknowledgeError:
+        return fmt::format("IACK not possible on level {}  \n<Bus Error>", level);
     default: return std::nullopt;
     }
 }

@@ -21,7 +21,14 @@ enum class VmeReportKind : std::uint8_t {
 };
 
 /// Codes from `kVmeErrorCount` up mean the same errors, found after the command has ended.
-enum class VmeError : std::uint8_t { None, WrongData, ArbitrationTimeout, BusTimeout, BusError, TemplateTooLong };
+enum class VmeError : std::uint8_t {
+    None,
+    WrongData,
+    ArbitrationTimeout,
+    BusTimeout,
+    BusError,
+    TemplateTooLong
+};
 inline constexpr int kVmeErrorCount = 6;
 
 struct VmeReport {

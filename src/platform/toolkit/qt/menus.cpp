@@ -271,7 +271,12 @@ void sync_menu_bar()
 {
     const bool stale =
         current_bar && (current_bar != shown_bar_id || menu_of(*current_bar).items != shown_bar);
-    if (!stale || QApplication::activePopupWidget())
+    if (!stale)
+        return;
+    // An open menu of another window's bar would run its commands on the wrong window.
+    if (current_bar != shown_bar_id)
+        toolkit().desktop->menuBar()->setActiveAction(nullptr);
+    if (QApplication::activePopupWidget())
         return;
     shown_bar_id = current_bar;
     shown_bar = menu_of(*current_bar).items;
