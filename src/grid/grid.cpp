@@ -130,11 +130,6 @@ void activate_grid(Window& window, bool active)
         clear_selection(*grid);
 }
 
-int cursor_row_of(const GridState& state)
-{
-    return state.left.visible.top + state.cursor_offset;
-}
-
 int trace_bar_shift(const TraceInfo& trace)
 {
     return std::max(0, static_cast<int>(std::bit_width(trace.total)) - kTraceBarBits);

@@ -71,7 +71,10 @@ void do_scroll(Window& window, int pane, std::optional<Cell> cell, GridAction ac
 void activate_grid(Window& window, bool active);
 
 /// The row of a state list that the cursor is on.
-int cursor_row_of(const GridState& state);
+inline int cursor_row_of(const GridState& state)
+{
+    return state.left.visible.top + state.cursor_offset;
+}
 
 /// How far sample numbers are shifted right to be the values of a scroll bar over the whole trace.
 int trace_bar_shift(const TraceInfo& trace);

@@ -150,6 +150,14 @@ IndexList indexlist_copy2setup(const IndexList& list, const ModelRecord& model)
     return columns;
 }
 
+int get_qtywave(const ModelRecord& model)
+{
+    std::ptrdiff_t count = 0;
+    for (const WaveGroup& group : model.wave_groups)
+        count += std::ssize(group.names) - std::ranges::count(group.names, std::string());
+    return static_cast<int>(count);
+}
+
 bool is_usable_column_list(const IndexList& list, const ModelRecord& model)
 {
     const std::vector<IndexCode> shape{kCodeSample, kCodePaneEnd, kCodeRightPane, kCodePaneEnd, kCodeEnd};
@@ -174,10 +182,9 @@ bool is_usable_row_list(const IndexList& list, const ModelRecord& model)
     if (markers_of(list) != shape || rows.size() + shape.size() != list.size())
         return false;
 
-    auto row_count =
+    const auto row_count =
+        get_qtywave(model) +
         std::ranges::count_if(model.fields, [](const FieldDef& field) { return field.kind != 0; });
-    for (const WaveGroup& group : model.wave_groups)
-        row_count += std::ssize(group.names) - std::ranges::count(group.names, std::string());
     return std::ranges::all_of(rows, [&](const IndexNode& row) {
         return is_field_code(row.code) ? row.code < row_count : has_adda_column(model, row.code);
     });

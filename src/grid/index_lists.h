@@ -45,6 +45,9 @@ int qtyindex_get(const IndexList& list);
 /// The columns of a search pattern window for a state list with these columns.
 IndexList indexlist_copy2setup(const IndexList& list, const ModelRecord& model);
 
+/// The number of single-bit signals of a model. Their codes come before those of the bus rows.
+int get_qtywave(const ModelRecord& model);
+
 /// True when the list has the shape of a state list and the model has all its columns.
 bool is_usable_column_list(const IndexList& list, const ModelRecord& model);
 

@@ -1,7 +1,7 @@
 #include "display/list/list_paging.h"
 
+#include "display/list/list_layout.h"
 #include "display/list/list_rows.h"
-#include "display/list/list_window.h"
 #include "display/trace_view.h"
 #include "grid/panes.h"
 #include "grid/visibility.h"

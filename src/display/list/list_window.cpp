@@ -1,5 +1,6 @@
 #include "display/list/list_window.h"
 
+#include "display/list/list_layout.h"
 #include "display/list/list_paging.h"
 #include "display/list/list_rows.h"
 #include "display/search/search_menu.h"
@@ -7,7 +8,6 @@
 #include "display/trace_window.h"
 #include "grid/panes.h"
 #include "platform/toolkit/items.h"
-#include "records/search_state.h"
 #include "shell/documents.h"
 #include "shell/messages.h"
 
@@ -15,8 +15,6 @@ namespace tracova {
 namespace {
 
 constexpr DialogId kListDialog{2002};
-constexpr PaneBars kBars{.left = 8, .right = 9, .vertical = 7};
-constexpr int kMinimumRows = 5;
 constexpr Colour kNoMatchGrey = 0x80555555;
 
 Colour colour_of(RowMark mark)
@@ -44,7 +42,7 @@ void listitm_defproc(CellPaint& paint)
 
 void listhscroll_actionproc(Window& window, int bar, ItemAction action)
 {
-    scroll_side_by_bar(window, bar == kBars.left ? Side::Left : Side::Right, action);
+    scroll_side_by_bar(window, bar == kListBars.left ? Side::Left : Side::Right, action);
 }
 
 void listvscroll_actionproc(Window& window, int, ItemAction action)
@@ -77,9 +75,9 @@ void set_up_items(const Grid& grid)
         LST_SetStyle(grid.header(side), {.margin = margin, .header = true});
         LST_SetStyle(grid.body(side), {.margin = margin, .draw = listitm_defproc});
     }
-    DLG_SetAction(grid.window, kBars.left, listhscroll_actionproc);
-    DLG_SetAction(grid.window, kBars.right, listhscroll_actionproc);
-    DLG_SetAction(grid.window, kBars.vertical, listvscroll_actionproc);
+    DLG_SetAction(grid.window, kListBars.left, listhscroll_actionproc);
+    DLG_SetAction(grid.window, kListBars.right, listhscroll_actionproc);
+    DLG_SetAction(grid.window, kListBars.vertical, listvscroll_actionproc);
 }
 
 void run_search_key(const Event& event)
@@ -133,20 +131,6 @@ Msg listdlog_redraw(Window& window)
 {
     const auto hub = hub_of_kind(&window, {WindowKind::List});
     return hub ? list_rebuild(window, (*hub)->grid->left.visible.top) : hub.error();
-}
-
-void listdlog_layout(const Grid& grid)
-{
-    Window& window = grid.window;
-    const int row_height = LST_RowHeight(grid.body(Side::Left), 1);
-    WND_SetMinimumSize(window, {minimum_panes_width(grid), kMinimumRows * row_height + kScrollBarThickness});
-
-    const TraceInfo& trace = *grid.hub.trace;
-    const bool extracting = grid.hub.search && grid.hub.search->extract_on;
-    split_panes(grid, WND_ClientRect(window));
-    place_scroll_bars(grid, kBars, !extracting && grid.state.sample_rows.size() < trace.count);
-    set_trace_bar_range(window, kBars.vertical, trace, grid.state.left.visible.height() - 1);
-    WND_Invalidate(window);
 }
 
 void listdlog_eventproc(Window& window, Event& event)

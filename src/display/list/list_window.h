@@ -16,9 +16,6 @@ Msg listdlog_create(std::unique_ptr<WindowHub> hub);
 /// Shows the list again after its columns or their decoding have changed.
 Msg listdlog_redraw(Window& window);
 
-/// Places the panes and the scroll bars for the window's size and the widths of its columns.
-void listdlog_layout(const Grid& grid);
-
 void listdlog_eventproc(Window& window, Event& event);
 bool listdlog_closeproc(Window& window);
 

@@ -1,8 +1,8 @@
 #include "display/menus/display_edit.h"
 
+#include "display/list/list_layout.h"
 #include "display/list/list_paging.h"
-#include "display/list/list_window.h"
-#include "display/wave/wave_window.h"
+#include "display/wave/wave_paging.h"
 #include "grid/column_edit.h"
 #include "grid/selection.h"
 #include "records/display_data.h"

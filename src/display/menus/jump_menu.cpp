@@ -2,7 +2,7 @@
 
 #include "display/list/list_paging.h"
 #include "display/trace_view.h"
-#include "display/wave/markers.h"
+#include "display/wave/wave_layout.h"
 #include "display/wave/wave_paging.h"
 #include "platform/toolkit/menus.h"
 #include "shell/dialogs/dialog.h"

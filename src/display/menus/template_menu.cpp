@@ -1,7 +1,7 @@
 #include "display/menus/template_menu.h"
 
 #include "display/list/list_window.h"
-#include "display/wave/wave_window.h"
+#include "display/wave/wave_paging.h"
 #include "platform/toolkit/menus.h"
 #include "records/display_data.h"
 #include "records/trace_info.h"

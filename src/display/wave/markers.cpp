@@ -1,7 +1,7 @@
 #include "display/wave/markers.h"
 
-#include "display/wave/wave_draw.h"
 #include "display/wave/wave_layout.h"
+#include "display/wave/wave_strips.h"
 #include "display/wave/wave_text.h"
 #include "display/wave/wave_view.h"
 #include "platform/toolkit/items.h"
@@ -55,14 +55,6 @@ void clear_marker(const Grid& grid, char letter)
 }
 
 } // namespace
-
-std::optional<SampleNo> marker_sample(const MarkerSet& markers, char letter)
-{
-    if (letter == 'X')
-        return markers.x;
-    const std::optional<Marker>& marker = letter == 'Y' ? markers.y : markers.z;
-    return marker ? std::optional(marker->sample) : std::nullopt;
-}
 
 std::optional<char> nearest_marker(const MarkerSet& markers, SampleNo sample)
 {

@@ -10,9 +10,6 @@
 
 namespace tracova {
 
-/// Where the cursor or a marker is; nothing for a marker that is not set.
-std::optional<SampleNo> marker_sample(const MarkerSet& markers, char letter);
-
 /// The marker that is nearer to a sample; nothing when none is set.
 std::optional<char> nearest_marker(const MarkerSet& markers, SampleNo sample);
 

@@ -10,10 +10,4 @@ namespace tracova {
 /// loaded stay empty.
 void wave_draw(Window& window);
 
-/// Paints the ruler strip: ticks, labels, the cursor's position and the tags.
-void wave_draw_ruler(const Grid& grid);
-
-/// Paints the readout strip.
-void draw_timediffs(const Grid& grid);
-
 } // namespace tracova

@@ -124,6 +124,14 @@ SampleRange samples_on_screen(const MarkerSet& markers)
     return {markers.first_on_screen, markers.screen_end};
 }
 
+std::optional<SampleNo> marker_sample(const MarkerSet& markers, char letter)
+{
+    if (letter == 'X')
+        return markers.x;
+    const std::optional<Marker>& marker = letter == 'Y' ? markers.y : markers.z;
+    return marker ? std::optional(marker->sample) : std::nullopt;
+}
+
 int pixel_of_sample(const Grid& grid, const WaveLayout& layout, SampleNo sample)
 {
     return layout.area.left +

@@ -28,6 +28,9 @@ WaveLayout wave_layout_rects(const Grid& grid);
 /// The samples that were drawn last.
 SampleRange samples_on_screen(const MarkerSet& markers);
 
+/// Where the cursor or a marker is; nothing for a marker that is not set.
+std::optional<SampleNo> marker_sample(const MarkerSet& markers, char letter);
+
 /// The pixel at which a sample on screen starts.
 int pixel_of_sample(const Grid& grid, const WaveLayout& layout, SampleNo sample);
 

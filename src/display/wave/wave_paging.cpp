@@ -7,6 +7,7 @@
 #include "platform/toolkit/desktop.h"
 #include "records/display_data.h"
 #include "records/search_state.h"
+#include "shell/documents.h"
 
 #include <algorithm>
 #include <utility>
@@ -122,6 +123,21 @@ Msg wave_hstep(Window& window, GridAction action)
         return wave_scrolltrace(window, x);
     adjust_marker(*grid, 'X', x);
     return Msg::None;
+}
+
+Msg wave_fill_view(const Grid& grid)
+{
+    wavedlog_layout(grid);
+    return load_is_running() ? Msg::None : wave_scrolltrace(grid.window, grid.state.markers.x);
+}
+
+Msg wavedlog_redraw(Window& window)
+{
+    if (const auto hub = hub_of_kind(&window, {WindowKind::Waveform}); !hub)
+        return hub.error();
+    const Grid grid = *grid_of(window);
+    wavelist_fill(grid);
+    return wave_fill_view(grid);
 }
 
 } // namespace tracova

@@ -17,4 +17,10 @@ Msg wave_jump(Window& window, SampleNo sample);
 /// Carries out a key or a step of the horizontal bar: on the X cursor, or else in the list of names.
 Msg wave_hstep(Window& window, GridAction action);
 
+/// Lays the window out for its size, and loads what its view then lacks.
+Msg wave_fill_view(const Grid& grid);
+
+/// Shows the window again after its rows or its scale have changed.
+Msg wavedlog_redraw(Window& window);
+
 } // namespace tracova

@@ -85,14 +85,6 @@ std::vector<int> runs_of_signal(const WaveSignal& signal, int index, int count)
 
 } // namespace
 
-int get_qtywave(const ModelRecord& model)
-{
-    std::ptrdiff_t count = 0;
-    for (const WaveGroup& group : model.wave_groups)
-        count += std::ssize(group.names) - std::ranges::count(group.names, std::string());
-    return static_cast<int>(count);
-}
-
 std::vector<std::string> get_waveheader_arraystrpool(const WindowHub& hub)
 {
     const ModelRecord& model = *hub.trace->model;

@@ -14,9 +14,6 @@
 
 namespace tracova {
 
-/// The number of single-bit signals of a model. Their codes come before those of the bus rows.
-int get_qtywave(const ModelRecord& model);
-
 /// The name of each row of the window's list; empty for a row that the model lacks.
 std::vector<std::string> get_waveheader_arraystrpool(const WindowHub& hub);
 

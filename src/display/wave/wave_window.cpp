@@ -33,16 +33,10 @@ int opening_scale(const WindowHub& hub)
     return is_pci_state_model(hub.trace->model->id) ? kPciWaveScale : kDefaultWaveScale;
 }
 
-Msg lay_out_and_load(const Grid& grid)
-{
-    wavedlog_layout(grid);
-    return load_is_running() ? Msg::None : wave_scrolltrace(grid.window, grid.state.markers.x);
-}
-
 void wavedlog_resizeproc(Window& window)
 {
     if (const auto grid = grid_of(window))
-        show_failure(lay_out_and_load(*grid));
+        show_failure(wave_fill_view(*grid));
 }
 
 void wavedlog_drawproc(Window& window)
@@ -163,15 +157,6 @@ Msg wavedlog_create(std::unique_ptr<WindowHub> hub)
     show_document(window, placement);
     wavedlog_resizeproc(window);
     return Msg::None;
-}
-
-Msg wavedlog_redraw(Window& window)
-{
-    if (const auto hub = hub_of_kind(&window, {WindowKind::Waveform}); !hub)
-        return hub.error();
-    const Grid grid = *grid_of(window);
-    wavelist_fill(grid);
-    return lay_out_and_load(grid);
 }
 
 void wavedlog_eventproc(Window& window, Event& event)

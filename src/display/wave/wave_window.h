@@ -13,9 +13,6 @@ namespace tracova {
 /// Opens a waveform, with the cursor on the trigger, on a record that `load_trace_info` has filled.
 Msg wavedlog_create(std::unique_ptr<WindowHub> hub);
 
-/// Shows the window again after its rows or its scale have changed.
-Msg wavedlog_redraw(Window& window);
-
 void wavedlog_eventproc(Window& window, Event& event);
 bool wavedlog_closeproc(Window& window);
 
