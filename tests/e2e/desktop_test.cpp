@@ -194,6 +194,15 @@ TEST(Desktop, HelpOpensOnTheSubjectOfTheFrontWindow)
     app.picture("help");
 }
 
+TEST(Desktop, KeepsRunningWhileATitleBarShowsItsMenu)
+{
+    App app;
+    open_trace(app, "a.trc");
+    ASSERT_TRUE(app.try_ask({"click", "right", "title bar"}));
+    app.choose_in_pop_up("Close");
+    app.wait_until([&] { return app.windows().empty(); });
+}
+
 TEST(Desktop, DrawsTheSamePictureAtTwiceTheScale)
 {
     std::vector<Colour> pictures[2];

@@ -158,6 +158,11 @@ int App::wait_for_end()
     const Deadline limit = deadline();
     if (receive_words(socket_, kPatienceMs) || passed(limit))
         fail("The program has not ended.");
+    return reap();
+}
+
+int App::reap()
+{
     int status = 0;
     waitpid(std::exchange(process_, 0), &status, 0);
     close(std::exchange(socket_, -1));
@@ -169,17 +174,22 @@ void App::kill()
     if (process_ == 0)
         return;
     ::kill(process_, SIGKILL);
-    waitpid(std::exchange(process_, 0), nullptr, 0);
-    close(std::exchange(socket_, -1));
+    reap();
 }
 
 std::optional<Words> App::try_ask(const Words& request)
 {
+    const Deadline limit = deadline();
     auto reply = send_words(socket_, request) ? receive_words(socket_, kPatienceMs) : std::nullopt;
     if (!reply) {
+        const std::string step = fmt::format("{}", fmt::join(request, " "));
+        if (!passed(limit))
+            throw ProgramEnded("The program has ended before: " + step, reap());
+        // The sanitizer then prints where it hangs.
+        ::kill(process_, SIGABRT);
+        receive_words(socket_, kPatienceMs);
         kill();
-        throw std::runtime_error(
-            fmt::format("The program has crashed or hangs, before: {}", fmt::join(request, " ")));
+        throw std::runtime_error("The program hangs, before: " + step);
     }
     if (reply->front() == kRefused) {
         last_refusal_ = reply->back();

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace tracova {
 
@@ -44,6 +45,13 @@ struct Entry {
 
 /// How to click: "" is plain, else any of "Ctrl", "Shift", "right" and "double", joined with '+'.
 using ClickStyle = std::string;
+
+/// Thrown by the step that finds the program gone.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded(const std::string& report, int exit_status) : runtime_error(report), status(exit_status) {}
+
+    int status; ///< -1 when a signal has ended it.
+};
 
 class App {
 public:
@@ -172,6 +180,7 @@ public:
 
 private:
     Words ask(const Words& request);
+    int reap();
     void click_on(const Words& target, const ClickStyle& style = {});
     void open_menus(const Words& path);
     [[noreturn]] void fail(const std::string& reason);

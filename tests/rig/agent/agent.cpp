@@ -4,6 +4,7 @@
 #include "platform/system/qt_text.h"
 #include "platform/system/text.h"
 #include "rig/agent/screen.h"
+#include "rig/agent/survey.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,7 +135,8 @@ Reply mouse(const Words& arguments)
     const auto action = step == "down" ? QTest::MousePress
                         : step == "up" ? QTest::MouseRelease
                                        : QTest::MouseMove;
-    return send_mouse(action, find_spot({"point", arguments.at(2)}), arguments[0]);
+    const std::string space = arguments.size() > 3 ? arguments[3] : "point";
+    return send_mouse(action, find_spot({space, arguments.at(2)}), arguments[0]);
 }
 
 Reply hover(const Words& arguments)
@@ -205,17 +207,33 @@ Reply file(const Words& arguments)
 
 Reply activate(const Words& arguments)
 {
-    for (Window* window : WND_List()) {
-        if (window->visible && !input_blocked(nullptr) && has(window->title, arguments.at(0).c_str()))
-            return {.then = [window] { toolkit().client->setActiveSubWindow(window->subwindow); }};
-    }
-    throw Refusal{"there is no such window to activate"};
+    std::vector<Window*> windows = WND_List();
+    std::erase_if(windows,
+                  [&](Window* it) { return !it->visible || !has(it->title, arguments.at(0).c_str()); });
+    if (windows.empty() || input_blocked(nullptr))
+        throw Refusal{"there is no such window to activate"};
+    const auto exact = std::ranges::find(windows, arguments[0], &Window::title);
+    Window* window = exact == windows.end() ? windows.front() : *exact;
+    return {.then = [window] { toolkit().client->setActiveSubWindow(window->subwindow); }};
 }
 
 Reply close(const Words&)
 {
     QWidget* frame = front_dialog() ? front_dialog() : the_window().frame();
     return {.then = [frame] { frame->close(); }};
+}
+
+Reply close_desktop(const Words&)
+{
+    return {.then = [] { toolkit().desktop->close(); }};
+}
+
+Reply close_help(const Words&)
+{
+    if (QWidget* viewer = help_viewer())
+        viewer->close();
+    toolkit().desktop->activateWindow();
+    return {};
 }
 
 Reply resize(const Words& arguments)
@@ -344,6 +362,12 @@ Reply pause(const Words&)
     return {};
 }
 
+Reply hurry(const Words& arguments)
+{
+    hurry_clock(std::stoi(arguments.at(0)));
+    return {};
+}
+
 const std::map<std::string, Handler> kHandlers{
     {"key", key},
     {"character", character},
@@ -357,6 +381,8 @@ const std::map<std::string, Handler> kHandlers{
     {"file", file},
     {"activate", activate},
     {"close", close},
+    {"close desktop", close_desktop},
+    {"close help", close_help},
     {"resize", resize},
     {"set state", set_state},
     {"frame", frame},
@@ -371,6 +397,9 @@ const std::map<std::string, Handler> kHandlers{
     {"help", help},
     {"picture", picture},
     {"pause", pause},
+    {"hurry", hurry},
+    {"situation", [](const Words&) { return Reply{describe_situation()}; }},
+    {"controls", [](const Words&) { return Reply{describe_controls()}; }},
     {"focus", [](const Words&) { return Reply{{std::to_string(DLG_GetFocus(the_window()))}}; }},
     {"rect",
      [](const Words& item) {
@@ -391,8 +420,9 @@ void serve_request()
         return;
     // Layouts and new windows settle first, as they would have before a user could act.
     QCoreApplication::processEvents();
-    // The release of a key that opened a pop-up menu stays queued for as long as that shows.
-    const bool waiting = toolkit().queue.empty() || QApplication::activePopupWidget();
+    // While a pop-up menu or a file dialog shows, the queue keeps what came with it, such as a key's release.
+    const bool waiting =
+        toolkit().queue.empty() || QApplication::activePopupWidget() || QApplication::activeModalWidget();
     const auto request = waiting ? receive_words(agent_socket, 0) : std::nullopt;
     if (!request)
         return;
@@ -412,6 +442,17 @@ void serve_request()
 
 } // namespace
 } // namespace tracova
+
+// A failed assertion, a hang that the rig aborts and undefined behaviour all print their stack.
+extern "C" const char* __asan_default_options()
+{
+    return "handle_abort=1";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
 
 int main(int argc, char** argv)
 {

@@ -174,6 +174,8 @@ Spot find_spot(const Words& target)
         return text_spot(the_item(target.at(1)), target.at(2));
     if (kind == "entry")
         return entry_spot(the_item(target.at(1)), target.at(2));
+    if (kind == "title bar")
+        return {the_window().frame(), {the_window().frame()->width() / 2, DESK_CaptionHeight() / 2}};
     if (kind == "tool")
         return desktop_spot("toolbar/" + target.at(1));
     if (kind == "status")

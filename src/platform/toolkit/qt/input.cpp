@@ -162,6 +162,9 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: return queue_mouse(widget, *static_cast<QMouseEvent*>(event));
         case QEvent::Wheel: return step_scroll_bar(widget, *static_cast<QWheelEvent*>(event));
+        case QEvent::ContextMenu:
+            // Qt would run a scroll bar's menu in a loop of its own, in which nobody serves the link.
+            return dynamic_cast<QScrollBar*>(&widget) != nullptr;
         default: return false;
         }
     }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 
 namespace tracova {
@@ -131,6 +132,13 @@ protected:
     {
         event->ignore();
         post_command([window = &window_] { WND_Dispose(*window); });
+    }
+
+    /// Qt would run this menu in a loop of its own, in which nobody serves the link.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (event->pos().y() < contentsMargins().top())
+            systemMenu()->popup(event->globalPos());
     }
 
     void moveEvent(QMoveEvent* event) override
