@@ -10,8 +10,7 @@ constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kMostBranches = 64;
 constexpr std::size_t kMostPoolBytes = 512;
 constexpr std::size_t kPoolChunk = 20;
-/// A program that fills all 16 slots counts one more.
-constexpr std::size_t kMostStates = 17;
+constexpr std::size_t kMostStates = 16;
 constexpr std::uint8_t kClockProgram = 2;
 
 /// Four flags below a number: the form of branch actions and state flags.

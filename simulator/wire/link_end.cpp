@@ -101,7 +101,8 @@ void abandon_stream(LinkEnd& link)
 
 void give_way(LinkEnd& link)
 {
-    if (link.state == State::DataAnswer && !link.resend_at && link.sending->in_stream)
+    if (link.state == State::DataAnswer && !link.resend_at && link.sending->in_stream &&
+        !link.faults.repeats_when_unsure)
         abandon_stream(link);
     link.gave_way = link.state == State::HeaderAnswer && !link.resend_at;
     link.resend_at.reset();

@@ -12,11 +12,12 @@ constexpr std::uint8_t kNak = 0xEC;
 constexpr std::uint8_t kBusy = 0xEF;
 constexpr std::uint8_t kEndOfData = 0x04;
 
-/// Misbehaviour of the handshake. Each number counts down as it is used.
+/// Misbehaviour of the handshake. Each count goes down as it is used.
 struct LinkFaults {
-    int naks = 0;     ///< Good phases to answer with NAK.
-    int busies = 0;   ///< Good headers and data phases to answer with BUSY.
-    int bad_crcs = 0; ///< Data phases to send with a wrong CRC.
+    int naks = 0;                     ///< Good phases to answer with NAK.
+    int busies = 0;                   ///< Good headers and data phases to answer with BUSY.
+    int bad_crcs = 0;                 ///< Data phases to send with a wrong CRC.
+    bool repeats_when_unsure = false; ///< Sends a stream's packet again that may have arrived.
 };
 
 /// A packet waiting for its turn on the line.

@@ -28,13 +28,19 @@ bool gathering_slow_statistics()
     return function == StatFunction::BusTransferRate || function == StatFunction::PciProfile;
 }
 
-} // namespace
-
-void start_link()
+/// Restores what is known of the board until a tracer tells it itself.
+void alloc_tq_data()
 {
     const BoardRevision revision = GetPCB_ECO();
     tracer_config().pcb_revision = revision.pcb;
     tracer_config().eco_level = static_cast<std::uint8_t>(revision.eco);
+}
+
+} // namespace
+
+void start_link()
+{
+    alloc_tq_data();
     init_event_mgr();
     init_comm();
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kPingTries = 8;
 constexpr Milliseconds kPingPatience = 15 * kTick;
 constexpr Milliseconds kReconnectPause{2000};
-constexpr Milliseconds kDrainLimit{5000};
+constexpr Milliseconds kPacketPatience{5000};
 constexpr int kSpeedChangeTicks = 35;
 
 PortResult open_configured_port()
@@ -121,9 +121,15 @@ void set_comm_settings()
     unlock_transmition();
 }
 
-void drain_output()
+Msg drain_output()
 {
-    serve_link_until([] { return packets_waiting_for_output() == 0 || !tracer_reachable(); }, kDrainLimit);
+    while (const std::size_t waiting = packets_waiting_for_output()) {
+        const auto taken = [waiting] { return packets_waiting_for_output() < waiting; };
+        serve_link_until([&] { return taken() || !tracer_reachable(); }, kPacketPatience);
+        if (!taken())
+            return tracer_reachable() ? Msg::MissingReply : Msg::TracerOffLine;
+    }
+    return Msg::None;
 }
 
 } // namespace tracova

@@ -3,6 +3,7 @@
 // Opening and closing the link.
 
 #include "link/comm_settings.h"
+#include "records/messages.h"
 
 namespace tracova {
 
@@ -21,7 +22,7 @@ void look_for_tracer();
 /// Stores the settings in force and, on line, changes the tracer and the port over to them.
 void set_comm_settings();
 
-/// Waits until the tracer has taken every queued packet or is off line.
-void drain_output();
+/// Waits until the tracer has taken every queued packet. `MissingReply` when it is on line but takes none.
+Msg drain_output();
 
 } // namespace tracova

@@ -78,7 +78,7 @@ Result<ClockBlock> get_clock()
 {
     return query_value(TracerCommand::AskClock, TracerCommand::Clock, [](ByteReader& in) {
         ClockBlock block{};
-        read_counted(in, block);
+        bg_pckt(in, block);
         return block;
     });
 }
@@ -86,7 +86,7 @@ Result<ClockBlock> get_clock()
 Msg set_clock(const ClockBlock& block, ClockOperation operation)
 {
     ByteWriter out;
-    write_counted(out, block);
+    bp_pckt(out, block);
     out.u8(static_cast<std::uint8_t>(operation));
     return send_command(TracerCommand::Clock, out.bytes);
 }
@@ -146,8 +146,7 @@ Msg reset_tracer()
 Msg clear_nv()
 {
     const Msg result = send_command(TracerCommand::ClearNonVolatile);
-    drain_output();
-    return result;
+    return result == Msg::None ? drain_output() : result;
 }
 
 Msg assert_sysreset()

@@ -14,19 +14,19 @@ constexpr std::size_t kMemoryChunk = 200;
 
 Msg get_vgxr_slave(SlaveBlock& block)
 {
-    return query_into(block, TracerCommand::AskSlave, TracerCommand::Slave, read_counted);
+    return query_into(block, TracerCommand::AskSlave, TracerCommand::Slave, bg_pckt);
 }
 
 Msg put_vgxr_slave(const SlaveBlock& block)
 {
     ByteWriter out;
-    write_counted(out, block);
+    bp_pckt(out, block);
     return send_command(TracerCommand::Slave, out.bytes);
 }
 
 Msg get_drive_pars(DriveBlock& block, std::uint8_t code)
 {
-    return query_into(block, TracerCommand::AskDriveParameters, TracerCommand::DriveParameters, read_counted,
+    return query_into(block, TracerCommand::AskDriveParameters, TracerCommand::DriveParameters, bg_pckt,
                       Bytes{code});
 }
 
@@ -34,7 +34,7 @@ Msg put_drive_pars(const DriveBlock& block, std::uint8_t code)
 {
     ByteWriter out;
     out.u8(code);
-    write_counted(out, ByteView(block).first(block.size() - 1));
+    bp_pckt(out, ByteView(block).first(block.size() - 1));
     return send_command(TracerCommand::DriveParameters, out.bytes);
 }
 

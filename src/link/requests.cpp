@@ -51,13 +51,13 @@ Result<Bytes> query(TracerCommand request, TracerCommand reply, ByteView payload
     return std::move((*packet)->data);
 }
 
-void read_counted(ByteReader& in, std::span<std::uint8_t> block)
+void bg_pckt(ByteReader& in, std::span<std::uint8_t> block)
 {
     const ByteView bytes = in.take(in.u8());
     std::ranges::copy(bytes.first(std::min(bytes.size(), block.size())), block.begin());
 }
 
-void write_counted(ByteWriter& out, ByteView block)
+void bp_pckt(ByteWriter& out, ByteView block)
 {
     out.u8(static_cast<std::uint8_t>(block.size()));
     out.append(block);

@@ -51,9 +51,9 @@ Msg query_into(T& value, TracerCommand request, TracerCommand reply, Parse parse
 }
 
 /// Reads a count byte and that many bytes, of which `block` takes as many as it has room for.
-void read_counted(ByteReader& in, std::span<std::uint8_t> block);
+void bg_pckt(ByteReader& in, std::span<std::uint8_t> block);
 
 /// Appends a count byte and the bytes.
-void write_counted(ByteWriter& out, ByteView block);
+void bp_pckt(ByteWriter& out, ByteView block);
 
 } // namespace tracova

@@ -59,7 +59,7 @@ void write_events(StreamWriter& out, const EventList& events, std::size_t plane_
 {
     write_byte(out, events.size());
     for (const EventRecord& event : events) {
-        out.c_string(event.name);
+        out.c_string(event.name.substr(0, kMaxEventName));
         out.packet_splitting();
         for (const auto plane : kPlanes) {
             out.append(ByteView(event.*plane).first(plane_bytes));
@@ -92,7 +92,7 @@ void write_pool(StreamWriter& out, const SeqData& seq)
     out.be(static_cast<std::int16_t>(seq.last_pool));
     write_byte(out, (pool.remaining() + kPoolChunk - 1) / kPoolChunk);
     while (!pool.at_end()) {
-        write_counted(out, pool.take(std::min(kPoolChunk, pool.remaining())));
+        bp_pckt(out, pool.take(std::min(kPoolChunk, pool.remaining())));
         out.packet_splitting();
     }
 }

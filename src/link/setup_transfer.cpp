@@ -1,5 +1,6 @@
 #include "link/setup_transfer.h"
 
+#include "link/comm.h"
 #include "link/connection.h"
 #include "link/requests.h"
 #include "link/setup_codec.h"
@@ -64,6 +65,9 @@ Msg put_setup(WindowHub& window, int slot, SetupUse use)
     const std::uint32_t options = options_to_send(setup, use);
     const TracerCommand type = stored ? TracerCommand::StoredSetup : TracerCommand::RunSetup;
     if (const Msg error = send_stream(type, encode_setup(setup, *trace.model, options)); error != Msg::None)
+        return error;
+    // The window may hold the only copy, so the setup counts as saved only once the tracer has all of it.
+    if (const Msg error = drain_output(); error != Msg::None)
         return error;
     if (stored)
         target->setup_names.push_back(setup.name);

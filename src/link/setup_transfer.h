@@ -11,7 +11,7 @@ struct WindowHub;
 enum class SetupUse { Trace, Statistics };
 
 /// Sends a window's setup to the current target: as its run setup, or for any other slot as a new
-/// stored setup.
+/// stored setup. Returns when the tracer has taken it.
 Msg put_setup(WindowHub& window, int slot, SetupUse use = SetupUse::Trace);
 
 /// Fetches a setup of the current target into a window, whose model becomes the target's. What

@@ -9,7 +9,7 @@
 namespace tracova {
 namespace {
 
-SelectedModels selected{};
+SelectedModels SelModelIdx{};
 
 Msg send_current_setup(ModelId model)
 {
@@ -21,20 +21,20 @@ Msg send_current_setup(ModelId model)
 
 const SelectedModels& get_selmodelidx()
 {
-    return selected;
+    return SelModelIdx;
 }
 
 void select_configured_targets()
 {
-    selected = {};
+    SelModelIdx = {};
     for (const ModelInfo& entry : get_all_models_info())
         if (entry.present && entry.configured)
-            selected[bus_index(entry.bus_kind)] = entry.id;
+            SelModelIdx[bus_index(entry.bus_kind)] = entry.id;
 }
 
 bool is_selected_target(ModelId model)
 {
-    return model != kNoTarget && selected[bus_index(model_info(model).bus_kind)] == model;
+    return model != kNoTarget && SelModelIdx[bus_index(model_info(model).bus_kind)] == model;
 }
 
 Msg switch_target(ModelId model)

@@ -5,6 +5,7 @@
 #include "link/setup_transfer.h"
 #include "link/targets.h"
 #include "link/upload_codec.h"
+#include "link/wire/protocol.h"
 #include "records/window_hub.h"
 
 namespace tracova {
@@ -89,6 +90,7 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, bool search_extract
 
     SearchState* search = search_extract ? window.search.get() : nullptr;
     const Bytes request = encode_upload_request(trace, buffer, search, window.kind == WindowKind::Waveform);
+    const auto disturbed = [before = disturbance_count()] { return disturbance_count() != before; };
     if (const Msg error = send_request(TracerCommand::AskTraceData, TracerCommand::TraceData, request);
         error != Msg::None)
         return error;
@@ -97,7 +99,7 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, bool search_extract
         return first.error();
     const Msg result =
         receive_stream(TracerCommand::TraceData, std::move((*first)->data),
-                       [&](StreamReader& in) { return decode_upload(in, trace, buffer, search); });
+                       [&](StreamReader& in) { return decode_upload(in, trace, buffer, search, disturbed); });
     if (result == Msg::None)
         finish_times(trace, buffer, search && search->extract_on);
     return result;

@@ -59,10 +59,10 @@ void read_header(StreamReader& in, TraceInfo& trace, SampleBuffer& buffer, Searc
         *search = found;
 }
 
-/// Appends a sample, unless the buffer has all that the header promised.
+/// Appends a sample. Of those beyond what the header promised it keeps one, to show that there were some.
 void store_sample(SampleBuffer& buffer, ByteView bytes, std::optional<std::uint32_t> number = {})
 {
-    if (std::ssize(buffer.samples) >= buffer.count)
+    if (std::ssize(buffer.samples) > buffer.count)
         return;
     buffer.numbers.push_back(
         number.value_or(buffer.first + static_cast<std::uint32_t>(buffer.samples.size())));
@@ -145,7 +145,8 @@ Bytes encode_upload_request(const TraceInfo& trace, const SampleBuffer& wanted, 
     return out.bytes;
 }
 
-Msg decode_upload(StreamReader& in, TraceInfo& trace, SampleBuffer& buffer, SearchState* search)
+Msg decode_upload(StreamReader& in, TraceInfo& trace, SampleBuffer& buffer, SearchState* search,
+                  const std::function<bool()>& line_disturbed)
 {
     const bool extracting = search && search->extract_on;
     const Msg nothing = extracting ? Msg::NothingExtracted : Msg::NothingToLoad;
@@ -166,11 +167,14 @@ Msg decode_upload(StreamReader& in, TraceInfo& trace, SampleBuffer& buffer, Sear
 
     if (buffer.samples.empty())
         in.fail(nothing);
-    if (in.error() != Msg::None) {
-        buffer.samples.clear();
-        buffer.numbers.clear();
-    }
-    buffer.count = static_cast<int>(buffer.samples.size());
+    // Packets carry no numbers. Only the count shows that one was lost or repeated, which shifts all behind
+    // it.
+    const int arrived = static_cast<int>(buffer.samples.size());
+    if (arrived != buffer.count && line_disturbed && line_disturbed())
+        in.fail(Msg::BadDelimiter);
+    buffer.count = in.error() == Msg::None ? std::min(arrived, buffer.count) : 0;
+    buffer.samples.resize(buffer.count);
+    buffer.numbers.resize(buffer.count);
     return in.error();
 }
 

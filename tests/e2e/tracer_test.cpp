@@ -1,3 +1,4 @@
+#include "platform/system/files.h"
 #include "platform/system/profile.h"
 #include "rig/app.h"
 
@@ -113,6 +114,40 @@ TEST(Tracer, ReconfiguresOnlyToAnalyzersThatAgree)
     app.wait_for_status("WQN_SCSI", 1, 6);
     EXPECT_EQ(app.status(1, 3), "SCSI");
     EXPECT_EQ(app.windows().size(), 3u);
+}
+
+TEST(Tracer, OneWithEveryModelHasSixTargetsAndCanReconfigureTheLast)
+{
+    App app(Launch{.board = "vme", .start = false});
+    sim::Board board = *sim::find_board("vme");
+    for (int number = 2; number < static_cast<int>(kModelCount); ++number)
+        board.models.push_back(*to_model_id(number));
+    app.tracer().with([&](sim::Tracer& tracer) { tracer.targets = (*sim::make_tracer(board, {}))->targets; });
+    app.start();
+    app.wait_until([&] { return app.windows().size() == 6; });
+    app.choose({"Target", "SWQN_VME"});
+    app.wait_until([&] { return app.front_window().starts_with("SWQN_VME"); });
+    app.choose({"Target", "Reconfigure"});
+    app.click_item(20 + model_number(ModelId::SwqnFbus));
+    app.picture("reconfigure-all");
+    app.click("OK");
+    app.click("Yes");
+    ASSERT_TRUE(app.tracer().wait_for(sim::type::kReconfigure));
+    EXPECT_THAT(app.tracer().received(sim::type::kReconfigure)[0].data, ElementsAre(13));
+}
+
+TEST(Tracer, AChangedCurrentSetupCanBeSavedWhenAResetClosesIt)
+{
+    App app(on("vme"));
+    app.choose({"Setup", "Initialize"});
+    app.click("Yes");
+    app.choose({"Utilities", "Reset Analyzer"});
+    app.click("OK");
+    app.wait_for_dialog("current setup is modified");
+    app.click("Yes");
+    app.choose_file(app.files().path("kept.stp"));
+    app.wait_until([&] { return file_exists(app.files().path("kept.stp")); });
+    app.wait_for_window("Current Setup");
 }
 
 TEST(Tracer, ADeviceThatVanishesInMidUploadLeavesTheFilesAndCanBeConnectedAgain)

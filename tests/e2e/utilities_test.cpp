@@ -203,7 +203,7 @@ TEST(Utilities, UpdatesTheFirmware)
     for (const auto& entry : fs::directory_iterator(get_path()))
         fs::create_symlink(entry.path(), program.path(entry.path().filename().string()));
     App app({.board = "pci", .environment = {"TRACOVA_PROGRAM_DIR=" + program.path()}});
-    const auto begin_update = [&] {
+    const auto begin_update = [&](const std::string& answer) {
         app.choose({"Utilities", "Update Firmware"});
         app.wait_for_dialog("RESET the tracer");
         app.tracer().press_reset();
@@ -211,16 +211,18 @@ TEST(Utilities, UpdatesTheFirmware)
         app.click("Continue");
         app.wait_for_dialog("Select the firmware");
         app.type("e");
-        app.click("OK");
+        app.click(answer);
     };
     app.choose({"Utilities", "Communication", "Disconnect"});
-    begin_update();
+    begin_update("Cancel");
+    app.wait_until([&] { return app.dialog().empty() && !app.shows_wait_cursor(); });
+    begin_update("OK");
     app.wait_for_dialog("not found!");
     app.click("OK");
 
     const std::string image(3000, 'F');
     program.write("FLASH752.BIN", image);
-    begin_update();
+    begin_update("OK");
     app.wait_for_dialog("Update of firmware finished.");
     app.tracer().press_reset();
     expect_reconnection(app, [&] { app.click("Continue"); });

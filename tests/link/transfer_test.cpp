@@ -85,6 +85,23 @@ TEST_F(Transfer, ASetupGoesOnlyToItsOwnTargetAndIntoAFreeSlot)
     EXPECT_EQ(put_setup(*current_setups[ModelId::Vme], 0), Msg::SlotOutOfRange);
 }
 
+TEST_F(Transfer, ASetupStaysModifiedUntilTheTracerHasAllOfIt)
+{
+    for (const bool cut : {false, true}) {
+        plug_in("vme");
+        ASSERT_TRUE(connect());
+        SetupRecord& setup = *current_setups[ModelId::Vme]->trace->setup;
+        setup.modified = true;
+        tracer->faults.intercept = [cut](sim::Tracer& self, const sim::Packet& request) {
+            if (cut && Command{request.type} == Command::RunSetup)
+                self.faults.silent_after = 1;
+            return false;
+        };
+        EXPECT_EQ(run(ModelId::Vme), cut ? Msg::TracerOffLine : Msg::None);
+        EXPECT_EQ(setup.modified, cut);
+    }
+}
+
 TEST_F(Transfer, TheFirstOfTheSharedInputColumnsSetsAnOption)
 {
     plug_in("pci");
@@ -96,7 +113,6 @@ TEST_F(Transfer, TheFirstOfTheSharedInputColumnsSetsAnOption)
                                        {{{3}}, false}}) {
         window.trace->setup->columns = columns;
         ASSERT_EQ(put_setup(window, kRunSetupSlot), Msg::None);
-        drain_output();
         EXPECT_EQ((tracer->targets[0].setup.options & 0x2000) != 0, set);
     }
 }
@@ -249,6 +265,7 @@ TEST_F(Transfer, OverANoisyLineASessionEndsWithTheExactSamplesOrAnError)
     constexpr int kRuns = 300;
     for (int seed = 0; seed < kRuns; ++seed) {
         plug_in("vme", {.depth = 256, .raw_uploads = seed % 2 == 1});
+        tracer->link.faults.repeats_when_unsure = seed % 4 >= 2;
         tracer->faults.line = sim::noisy_line(seed, seed % 3 == 0 ? 500 : 5000);
         if (SampleBuffer buffer; whole_session(buffer)) {
             EXPECT_TRUE(holds_tracers_samples(ModelId::Vme, buffer, 10, 200)) << "seed " << seed;
@@ -256,6 +273,30 @@ TEST_F(Transfer, OverANoisyLineASessionEndsWithTheExactSamplesOrAnError)
         }
     }
     EXPECT_GT(exact, kRuns / 3);
+}
+
+TEST_F(Transfer, ALostOrRepeatedPacketOfRawSamplesFailsTheUpload)
+{
+    plug_in("vme", {.depth = 256, .raw_uploads = true});
+    SampleBuffer buffer;
+    ASSERT_TRUE(whole_session(buffer));
+    for (const auto& [copies, expected] :
+         {std::pair{0, Msg::BadDelimiter}, {1, Msg::None}, {2, Msg::BadDelimiter}}) {
+        tracer->faults.intercept = [copies = copies](sim::Tracer& self, const sim::Packet& request) {
+            if (Command{request.type} != Command::AskTraceData)
+                return false;
+            sim::handle_request(self, request);
+            auto& queue = self.link.queue;
+            const sim::Outgoing third = queue[2];
+            queue.erase(queue.begin() + 2);
+            for (int copy = 0; copy < copies; ++copy)
+                queue.insert(queue.begin() + 2, third);
+            self.link.faults.bad_crcs = 1;
+            return true;
+        };
+        buffer = {.first = 10, .count = 200};
+        EXPECT_EQ(load_tracerdata(*trace_window(ModelId::Vme), buffer, false), expected) << copies;
+    }
 }
 
 TEST_F(Transfer, SilenceAtAnyPointEndsInAnErrorAndTheLinkRecovers)

@@ -538,6 +538,11 @@ Colour App::pixel(Point where)
     return static_cast<Colour>(std::stoul(ask({"pixel", word(where)}).at(0)));
 }
 
+bool App::shows_wait_cursor()
+{
+    return ask({"busy"}).at(0) == "1";
+}
+
 int App::beeps()
 {
     return std::stoi(ask({"beeps"}).at(0));

@@ -161,6 +161,7 @@ public:
     /// The colour of a point of the window's own drawing.
     Colour pixel(Point where);
     int beeps();
+    bool shows_wait_cursor();
     /// The page that the help viewer shows and the heading it has marked, as "page#heading".
     std::string help();
     std::string clipboard();

@@ -33,15 +33,16 @@ struct BoardType {
     std::string_view jumper;
     std::string_view erasing_sign;
     int erase_seconds;
-    std::string_view memory_range;
+    std::string_view clear_command;
 };
 
 constexpr std::string_view kBoxSign = "THIS MESSAGE BOX IS DISPLAYED";
+constexpr std::string_view kClearMemory = "mf 298000 2fffff ffffffff L";
 constexpr std::array<BoardType, 4> kBoardTypes{{
-    {"", "FLASH.BIN", 12, "J67", "'QMERASE' IS DISPLAYED IN THE LED", 60, "298000 2fffff"},
-    {"/PCI", "FLASHPCI.BIN", 12, "J9", kBoxSign, 60, "298000 2fffff"},
-    {"/PMC", "FLASHPCI.BIN", 5, "J9", kBoxSign, 180, "298000 2fffff"},
-    {"/KRN(X)-752", "FLASH752.BIN", 5, "J9", kBoxSign, 180, "118000 1fffff"},
+    {"", "FLASH.BIN", 12, "J67", "'QMERASE' IS DISPLAYED IN THE LED", 60, kClearMemory},
+    {"/PCI", "FLASHPCI.BIN", 12, "J9", kBoxSign, 60, kClearMemory},
+    {"/PMC", "FLASHPCI.BIN", 5, "J9", kBoxSign, 180, kClearMemory},
+    {"/KRN(X)-752", "FLASH752.BIN", 5, "J9", kBoxSign, 180, "mf 118000 1fffff ffffffff L"},
 }};
 constexpr const BoardType* kVmeBoard = &kBoardTypes.front();
 constexpr const BoardType* kPciBoard = &kBoardTypes.back();
@@ -115,6 +116,20 @@ public:
                 fail(UpdateError::TimeOut);
         }
         return text;
+    }
+
+    /// Reads up to a character, for as long as the tracer goes on talking.
+    void skip_to(char last)
+    {
+        constexpr int kSeconds = 3;
+        constexpr int kLongestText = 4096;
+        for (int count = 0; ok(); ++count) {
+            const auto byte = GetByte(port_, kSeconds);
+            if (byte == last)
+                return;
+            if (!byte || count == kLongestText)
+                fail(UpdateError::TimeOut);
+        }
     }
 
 private:
@@ -251,7 +266,7 @@ void update_analyzer(Talk& talk, const BoardType& board, const Image& image, con
     upload(talk, "up", image, "Uploading Firmware...", observer);
     notice(talk, observer, "Clearing Nonvolatile Memory...");
     talk.expect(kMonitorPrompt, 5);
-    talk.send(fmt::format("mf {} ffffffff L", board.memory_range));
+    talk.send(board.clear_command);
     talk.expect(kMonitorPrompt, 10);
 }
 
@@ -310,7 +325,7 @@ std::optional<UpdateFailure> update_firmware(SerialPort& port, const CommSetting
     const BoardType& board = read_board_type(talk);
     check_flash(talk, board);
     const bool exerciser_fitted = has_exerciser(talk, board);
-    talk.expect(">", 3);
+    talk.skip_to('>');
     if (!talk.ok())
         return talk.failure();
 

@@ -42,6 +42,15 @@ bool talk_to_boot_monitor(int baud, const std::function<Outcome(SerialPort&)>& t
     return !failure;
 }
 
+void updatemessage_display(std::string_view text)
+{
+    static NoticeBox box(kUpdateNotice);
+    if (text.empty())
+        box.remove();
+    else
+        box.show(text);
+}
+
 FirmwareParts choose_parts()
 {
     enum Item { Analyzer = 2, Exerciser, Ok };
@@ -49,6 +58,7 @@ FirmwareParts choose_parts()
     DLG_SetChecked(dialog, Analyzer);
     DLG_SetChecked(dialog, Exerciser);
     const bool ok = dialog.run() == Ok;
+    set_cursor_busy();
     return {ok && DLG_IsChecked(dialog, Analyzer), ok && DLG_IsChecked(dialog, Exerciser)};
 }
 
@@ -60,10 +70,9 @@ Outcome guide_update(SerialPort& port)
         return UpdateFailure();
     EVNT_FlushAll();
     set_cursor_busy();
-    NoticeBox box(kUpdateNotice);
     const UpdateObserver observer{
         .choose_parts = choose_parts,
-        .notice = [&](std::string_view text) { text.empty() ? box.remove() : box.show(text); },
+        .notice = updatemessage_display,
         .progress = [](std::string_view title, int percent) { percentbar_adjust(title, percent, false); },
     };
     return update_firmware(port, get_comm_settings(), get_path(), observer);

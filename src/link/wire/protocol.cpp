@@ -46,6 +46,7 @@ struct Protocol {
 };
 
 Protocol protocol;
+unsigned disturbances = 0;
 
 std::uint8_t complement(std::uint8_t byte)
 {
@@ -66,7 +67,8 @@ Frame frame_of(const Packet& packet)
     return {{type, type}, data.bytes};
 }
 
-std::size_t bytes_awaited()
+/// How many bytes the next step needs.
+std::size_t PcktLength()
 {
     if (protocol.state == State::Data)
         return protocol.incoming_length;
@@ -89,6 +91,7 @@ void acknowledge(State next)
 
 void reject()
 {
+    ++disturbances;
     put_byte(kNak);
     count_error();
 }
@@ -159,8 +162,8 @@ void take_data(ByteView bytes)
 void take_echo(std::uint8_t byte)
 {
     if (byte != kAck)
-        return;
-    if (protocol.state == State::FinalEcho)
+        ++disturbances;
+    else if (protocol.state == State::FinalEcho)
         end_reception();
     else
         protocol.state = protocol.state == State::HeaderEcho ? State::Length : State::Data;
@@ -249,6 +252,8 @@ void init_receive()
 
 void reset_receive()
 {
+    if (!protocol_idle())
+        ++disturbances;
     protocol = {.incoming = std::move(protocol.incoming)};
     reset_hw();
 }
@@ -268,13 +273,18 @@ bool protocol_idle()
     return protocol.state == State::Header && !protocol.line_taken;
 }
 
+unsigned disturbance_count()
+{
+    return disturbances;
+}
+
 void receive_interrupt()
 {
     SerialPort& port = *link_port();
     protocol.line_taken = true;
-    while (link_usable() && port.waiting() >= bytes_awaited()) {
+    while (link_usable() && port.waiting() >= PcktLength()) {
         note_link_activity();
-        Bytes bytes(bytes_awaited());
+        Bytes bytes(PcktLength());
         std::ranges::generate(bytes, [&] { return port.read(); });
         step(bytes);
     }

@@ -27,6 +27,10 @@ void transmit(const Packet& packet);
 /// True while no packet is on its way in either direction.
 bool protocol_idle();
 
+/// How often a reception has gone wrong. While this stays the same, each of the tracer's packets arrives
+/// once.
+unsigned disturbance_count();
+
 /// Runs the protocol over the bytes that wait in the port.
 void receive_interrupt();
 

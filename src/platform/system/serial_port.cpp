@@ -57,9 +57,8 @@ public:
         }
         // Asking the system first spares an idle line Qt's report of a time-out on every pass.
         pollfd device{static_cast<int>(port_.handle()), POLLIN, 0};
-        const int limit = static_cast<int>(patience.count());
-        if (port_.bytesAvailable() == 0 &&
-            (limit > 0 || port_.bytesToWrite() > 0 || ::poll(&device, 1, 0) > 0))
+        const int limit = port_.bytesAvailable() > 0 ? 0 : static_cast<int>(patience.count());
+        if (limit > 0 || port_.bytesToWrite() > 0 || ::poll(&device, 1, 0) > 0)
             port_.waitForReadyRead(limit);
         const QByteArray bytes = port_.readAll();
         return {bytes.begin(), bytes.end()};

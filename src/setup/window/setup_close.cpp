@@ -43,13 +43,20 @@ Msg save_on_tracer(const SetupView& view)
     return get_setup(view.hub, kRunSetupSlot);
 }
 
-void save(const SetupView& view)
+// A reset or a reconfiguration closes the windows while the tracer is on line but its targets are unknown.
+bool tracer_can_take(const SetupView& view)
+{
+    return !check_offline() && model_info(view.model.id).configured;
+}
+
+void save(const SetupView& view, bool must_close)
 {
     const std::string& source = view.hub.trace->name;
     const bool on_tracer = source == kCurrentSource || source == kTracerSource;
-    if (on_tracer && !check_offline()) {
-        show_failure(save_on_tracer(view));
-        return;
+    if (on_tracer && tracer_can_take(view)) {
+        // A window that cannot stay needs a file for what the tracer has not taken.
+        if (!show_failure(save_on_tracer(view)) || !must_close)
+            return;
     }
     WND_Select(view.window);
     call_menu_proc(on_tracer ? "filesaveas_fnc" : "filesave_fnc", {.window = &view.window});
@@ -62,7 +69,7 @@ bool offer_to_save(const SetupView& view)
     const Answer answer = dlog_triplebutton("Warning", save_question(view), "\001Yes", "\001No",
                                             must_close ? "" : "\001Cancel", BoxIcon::Warning);
     if (answer == Answer::First)
-        save(view);
+        save(view, must_close);
     return must_close || answer == Answer::Second || !view.setup.modified;
 }
 

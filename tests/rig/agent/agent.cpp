@@ -408,6 +408,7 @@ const std::map<std::string, Handler> kHandlers{
     {"visible cells",
      [](const Words& item) { return Reply{rect_words(LST_VisibleCells(the_list(item.at(0))))}; }},
     {"beeps", [](const Words&) { return Reply{{std::to_string(toolkit().beeps)}}; }},
+    {"busy", [](const Words&) { return Reply{{QApplication::overrideCursor() ? "1" : "0"}}; }},
     {"clipboard", [](const Words&) { return Reply{{SC_FromScrap()}}; }},
 };
 
