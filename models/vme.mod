@@ -26,7 +26,7 @@ wave bytes (6) : 8 9 10 11 12 14
     BR0*      BR1*      BR2*      BR3*      BG0*      BG1*      BG2*      BG3*      00
     AS*       DS0*      DS1*      DTACK*    BERR*     RETRY*    BBSY*     BCLR*     00
     IACKIN*   IACKOUT*  ACFAIL*   SYSRES*   null      null      null      null      00
-    null      SYSCLK    LWORD*    Vqzm*     WQNtrg*   P2trg*    ExtIn0    ExtIn1    00
+    null      SYSCLK    LWORD*    Vqzm*     WQNtrg*   P2trg*    ExtIn0    D64       00
 
 fielddefinitions (39) :
 AM          Bits:|AM5..AM0                                    1 0711a (6) 64 65 66 67 68 69  1 (32)
@@ -62,15 +62,16 @@ AM          Bits:|AM5..AM0                                    1 0711a (6) 64 65 
     2eVME6U  20 3f
     2eVME3U  21 3f
     User     10 30
-Size        Bits:|A01,|DS1*,|DS0*,|LWORD*                     0 03110 (4) 114 89 90 1  1 (8)
-    LWORD  0 f
-    WORD   1 7
-    UBYTE  3 7
-    LBYTE  5 7
-    UAT0-2 2 7
-    UAT1-3 4 7
-    UAT1-2 8 f
-    ADO    6 6
+Size        Bits:|D64,|A01,|DS1*,|DS0*,|LWORD*                0 03110 (5) 114 89 90 1 119  1 (9)
+    LWORD  00 1f
+    WORD   01 17
+    UBYTE  03 17
+    LBYTE  05 17
+    UAT0-2 02 17
+    UAT1-3 04 17
+    UAT1-2 08 1f
+    ADO    06 06
+    D64    10 10
 Cycle       Bits:|mux64*,|rmw,|Block,|IACK*,|WRITE*           0 03110 (5) 70 71 101 100 102  1 (9)
     IACK   00 02
     RdMBLT 07 17
@@ -119,7 +120,7 @@ ACFAIL*     Bits:|ACFAIL*                                     0 03004 (1) 98  0
 SYSRES*     Bits:|SYSRES*                                     0 03004 (1) 99  0
 SYSCLK      Bits:|SYSCLK                                      0 03004 (1) 113  0
 ExtIn0      Bits:|ExtIn0                                      0 03004 (1) 118  0
-ExtIn1      Bits:|ExtIn1                                      0 03004 (1) 119  0
+D64         Bits:|the|cycle|moves|64-bit|data                 0 03004 (1) 119  0
 Vqzm*       Bits:|trigger|from|an|option|board                0 03084 (1) 115  0
 QMVtrg*     Bits:|trigger|from|an|option|board                0 03084 (1) 115  0
 WQNtrg*     Bits:|trigger|from|an|option|board                0 03084 (1) 116  0

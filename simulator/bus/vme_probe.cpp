@@ -32,6 +32,7 @@ struct VmePins {
     Signal block{model, "Block"};
     Signal rmw{model, "rmw"};
     Signal mux64{model, "mux64*"};
+    Signal d64{model, "D64"};
 };
 
 /// One handshake; some cycles take two.
@@ -82,6 +83,7 @@ void drive_address(const VmePins& pins, Sample& sample, const BusCycle& cycle, c
     pins.write.assert_low(sample, beat.write);
     pins.block.set(sample, cycle.beat > 0 || cycle.more);
     pins.mux64.assert_low(sample, is_multiplexed(cycle));
+    pins.d64.set(sample, cycle.bytes == 8);
     pins.rmw.set(sample,
                  is_multiplexed(cycle) ? !beat.address_phase : cycle.access == Access::ReadModifyWrite);
 }

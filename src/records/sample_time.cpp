@@ -61,11 +61,10 @@ TimeValue read_absolute_time(const ModelRecord& model, const Sample& sample)
         stored = stored << 8 | sample[static_cast<std::size_t>(position)];
 
     const auto low = static_cast<std::uint32_t>(stored);
-    TimeValue time{static_cast<std::uint32_t>(stored >> 32), low & ~(kStoredNegative | kStoredBeyondRange)};
-    if (low & kStoredNegative)
-        time.flags |= kTimeNegative;
-    if (low & kStoredBeyondRange)
-        time.flags |= kTimeBeyondRange;
+    TimeValue time;
+    set_time_value(
+        time, static_cast<std::uint32_t>(stored >> 32), low & ~(kStoredNegative | kStoredBeyondRange),
+        (low & kStoredNegative ? kTimeNegative : 0) | (low & kStoredBeyondRange ? kTimeBeyondRange : 0));
     return time;
 }
 

@@ -38,4 +38,11 @@ TimeValue read_absolute_time(const ModelRecord& model, const Sample& sample);
 /// Stores an absolute time, with its sign and its beyond-range flag.
 void write_absolute_time(const ModelRecord& model, Sample& sample, TimeValue time);
 
+/// Gives a time its three parts.
+inline void set_time_value(TimeValue& time, std::uint32_t milliseconds, std::uint32_t picoseconds,
+                           std::uint16_t flags)
+{
+    time = {milliseconds, picoseconds, flags};
+}
+
 } // namespace tracova

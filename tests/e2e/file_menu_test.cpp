@@ -5,6 +5,8 @@
 #include "rig/app.h"
 #include "support/trace_files.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 namespace tracova {
@@ -184,6 +186,20 @@ TEST(FileMenu, NewOffersEveryModelAndSavesItsSetup)
     EXPECT_FALSE(app.menu_entry({"File", "Save Settings on Exit"}).checked);
 }
 
+TEST(FileMenu, NewWithoutItsModelFileOpensNothing)
+{
+    const Scratch program;
+    for (const char* resources : {"TQTRUE.RSC", "TQDAC.RSC"})
+        std::filesystem::create_symlink(get_path() + resources, program.path(resources));
+    App app(Launch{.environment = {"TRACOVA_PROGRAM_DIR=" + program.path()}});
+    app.choose({"File", "New", "PCI Setup"});
+    app.wait_until([&] { return !app.dialog().empty(); }, "a complaint");
+    while (!app.dialog().empty())
+        app.press("Return");
+    EXPECT_THAT(app.windows(), ElementsAre());
+    EXPECT_EQ(app.status(1, 13), "");
+}
+
 TEST(FileMenu, OpenReportsDamageInTheTermsOfTheExtension)
 {
     App app;
@@ -218,6 +234,9 @@ TEST(TextDump, EqualsTheWindow)
     for (std::size_t i = 1; i < lines.size(); ++i)
         ASSERT_EQ(lines[i].size(), lines[0].size() - 1) << lines[i];
     EXPECT_EQ(shown_line(app, "-490:"), shown) << "the window has not moved";
+
+    save_lines(app, app.files().path("wide"), "Ascii", "-9999", "9999");
+    EXPECT_EQ(lines_of(app.files().path("wide.tra")).size(), 1 + 400U) << "every sample of the file";
 
     save_lines(app, app.files().path("reversed.tra"), "Ascii", "-200", "-300");
     EXPECT_FALSE(app.status().empty());

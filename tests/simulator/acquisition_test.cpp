@@ -189,6 +189,25 @@ TEST(Acquisition, PatternsOf64BitsMeetTheirCycles)
     }
 }
 
+TEST(Acquisition, TheDataOfAVme64BitTransferIsNotTakenForItsSize)
+{
+    BenchTop bench;
+    std::vector<sim::BusCycle> cycles;
+    for (std::uint16_t beat = 0; beat < 4; ++beat) // every level of A01 and LWORD*
+        cycles.push_back({.data = std::uint64_t{beat} << 32, .bytes = 8, .beat = beat, .more = beat < 3});
+    cycles.push_back({.bytes = 2});
+    bench.tracer->script = {cycles, AfterScript::Quiet};
+    bench.set_field('a', "Size", "WORD");
+    bench.program("If (a) then\nTrigger at END of trace\n}\n");
+    ASSERT_EQ(bench.run().back(), Completed);
+
+    const FieldDef& size = *find_field(*bench.info.model, "Size");
+    std::vector<std::string> names;
+    for (const Sample& sample : bench.trace())
+        names.push_back(find_value_name(size.values, field_value(size, sample))->name);
+    EXPECT_THAT(names, ElementsAre("D64", "D64", "D64", "D64", "D64", "WORD"));
+}
+
 TEST(Acquisition, TimeTagsTellTheTimeBetweenStoredSamples)
 {
     for (const bool extended : {false, true}) {

@@ -78,6 +78,7 @@ TEST_F(Decode, AddressAndData)
         {Vme, {{"AM", 0x08}, {"rmw", 1}, {"lword*", 1}}, ". 1122334BAABBCCDD"},
         {Vme, {{"AM", 0x00}, {"lword*", 1}}, "AABBCCDE1122334A ."},
         {Vme, {{"AM", 0x01}, {"rmw", 1}}, "........  AABBCCDD"},
+        {Vme, {{"AM", 0x03}, {"rmw", 1}}, "........  AABBCCDD"},
         {Vsb, {{"form", 3}}, "AABB...."},
         {QVsb, {{"form", 3}, {"DS*", 1}}, "AABBCCDD"},
         {VsbP2, {{"form", 3}}, "AABBCCDD"},

@@ -35,7 +35,7 @@ TEST_F(TraceReader, ReadsEveryVersion)
         SCOPED_TRACE(version);
         const std::string sample = "1234" + std::string(12, '\0') + "\0\0\0\7"s +
                                    (version <= 5 ? "\x81\x00\x01"s : "\x83\xE8\x03\xE8");
-        open("t.trc", versioned_file(version, ModelId::Pci, 0, {254, 0, 12, 13, 99, 241, 253, 255}, sample));
+        open("t.trc", versioned_file(version, ModelId::Pci, 0, {254, 0, 12, 13, 236, 241, 253, 255}, sample));
         ASSERT_EQ(load_trace_data(*hub, 100, 0), Msg::None);
 
         const DisplayData& data = *hub->data;
@@ -45,7 +45,7 @@ TEST_F(TraceReader, ReadsEveryVersion)
         EXPECT_EQ(data.absolute_times[1], (TimeValue{7, 65'537'000, kTimeNegative}));
         EXPECT_THAT(codes_of(data.list_columns), ElementsAre(240, 10, 26, 253, 254, 32, 0, 253, 255));
         EXPECT_EQ(data.list_columns[1].attribute, version >= 4);
-        EXPECT_EQ(codes_of(data.wave_rows), (version <= 7 ? std::vector{254, 0, 14, 18, 246, 253, 255}
+        EXPECT_EQ(codes_of(data.wave_rows), (version <= 7 ? std::vector{254, 0, 14, 18, 241, 253, 255}
                                                           : std::vector{254, 0, 12, 13, 241, 253, 255}));
         EXPECT_EQ(setup.clock_period, 30000);
         EXPECT_EQ(setup.seq.trigger_pos, TriggerPosition::End);
@@ -64,6 +64,8 @@ TEST_F(TraceReader, MovesTheRowsOfOldTimingBoardFiles)
         ASSERT_EQ(load_trace_data(*hub, 100, 0), Msg::None);
         EXPECT_EQ(codes_of(hub->data->wave_rows), rows);
         EXPECT_EQ(hub->kind, WindowKind::Waveform);
+        ASSERT_EQ(load_trace_data(*hub, 100, 0), Msg::None);
+        EXPECT_EQ(hub->trace->setup->seq.sampling, kSamplingTiming) << "although the header says state";
     }
 }
 

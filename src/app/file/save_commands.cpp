@@ -86,7 +86,7 @@ Result<SampleRange> ask_save_range(const TraceInfo& trace)
     std::optional<SampleRange> range = typed_line_range(dialog, kRangeFields, trace);
     if (!range)
         return Msg::BadValue;
-    range->first = std::max<SampleNo>(range->first, 0);
+    range->first = std::max(range->first, whole.first);
     range->end = std::min(range->end, range->first + whole.size());
     if (range->size() <= 0 || range->first > std::numeric_limits<std::uint32_t>::max())
         return Msg::BadValue;

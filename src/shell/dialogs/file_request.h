@@ -15,7 +15,7 @@ struct FileRequest {
     std::vector<FileDialog::Filter> filters;
     /// The name proposed, and then the full path chosen; empty after Cancel.
     std::string file_name;
-    /// Without its dot. Added when the user types none.
+    /// Without its dot. Added when the user types none; a filter for one extension gives its own.
     std::string default_extension;
     /// After Open: where the extension starts in `file_name`, behind the dot; its length when there is none.
     std::size_t extension_offset = 0;

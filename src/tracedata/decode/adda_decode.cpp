@@ -75,15 +75,10 @@ unsigned unused_data_bytes(std::uint32_t size)
     return (size & 0xF) == 0 ? 0 : kByStrobes[size & 7];
 }
 
-std::string vme_iack_text(const VmeSample& s)
-{
-    return two_words(fmt::format("IACK={}  ", s.address >> 1 & 7), hex_word(s.data));
-}
-
 std::string vme_text(const VmeSample& s)
 {
     if (s.iack)
-        return vme_iack_text(s);
+        return two_words(fmt::format("IACK={}  ", s.address >> 1 & 7), hex_word(s.data));
 
     const auto address = [&] { return hex_word(s.address, unused_address_bytes(s.am)); };
     const auto address64 = [&] { return hex_word(s.data + s.lword) + hex_word(s.address) + " ."; };
@@ -91,10 +86,8 @@ std::string vme_text(const VmeSample& s)
     switch (s.am) {
     case 0x00: // A64 with 64-bit data
     case 0x06: return s.data_phase ? data64() : address64();
-    case 0x01: // A64 single transfer
-        return s.data_phase ? two_words(hex_word(0, kAllBytes), hex_word(s.data)) : address64();
-    case 0x03: // A64 block transfer
-        return s.data_phase ? vme_iack_text(s) : address64();
+    case 0x01: // A64 single and block transfers with 32-bit data
+    case 0x03: return s.data_phase ? two_words(hex_word(0, kAllBytes), hex_word(s.data)) : address64();
     case 0x07: // A32 and A24 with 64-bit data
     case 0x08:
     case 0x0C:

@@ -16,6 +16,10 @@ std::optional<ColumnText> adda_decode(const WindowHub& hub, IndexCode code, std:
 /// A field with `kFieldSpecial` of a VMEbus or PCI state list; `decode` asks for the symbolic form.
 std::optional<ColumnText> special_decode(const WindowHub& hub, const FieldDef& field, bool decode);
 
+/// The same for the value of a waveform row at sample `row`. No bus has a text of its own for that yet.
+std::optional<std::string> special_rwave_decode(const WindowHub& hub, int row, const FieldDef& field,
+                                                std::uint16_t flags);
+
 /// The low `bit_count` bits of a value, most significant first.
 std::string bits_text(std::uint32_t value, int bit_count);
 

@@ -218,4 +218,9 @@ std::optional<ColumnText> special_decode(const WindowHub& hub, const FieldDef& f
     return is_pci_state_model(model) ? pci_special_decode(request) : std::nullopt;
 }
 
+std::optional<std::string> special_rwave_decode(const WindowHub&, int, const FieldDef&, std::uint16_t)
+{
+    return std::nullopt;
+}
+
 } // namespace tracova

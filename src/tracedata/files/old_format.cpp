@@ -1,6 +1,7 @@
 #include "tracedata/files/old_format.h"
 
 #include "records/bytes.h"
+#include "tracedata/files/setup_format.h"
 
 #include <algorithm>
 #include <limits>
@@ -63,23 +64,35 @@ bool skip_preamble(std::FILE* file)
     return byte == kEndOfPreamble;
 }
 
+// The analyzers that wrote these files were big-endian.
+std::uint16_t swap16(ByteReader& in)
+{
+    return in.be<std::uint16_t>();
+}
+
+std::uint32_t swap32(ByteReader& in)
+{
+    return in.be<std::uint32_t>();
+}
+
 /// Reads the range of samples; false when it makes no sense.
 bool read_range(ByteReader& in, OldHeader& header)
 {
-    const auto trigger = in.be<std::uint32_t>();
-    const std::int64_t first = in.be<std::int32_t>();
-    const std::int64_t count = in.be<std::int32_t>() - first + 1;
+    const std::uint32_t trigger = swap32(in);
+    const std::int64_t first = static_cast<std::int32_t>(swap32(in));
+    const std::int64_t count = static_cast<std::int32_t>(swap32(in)) - first + 1;
     header.count = static_cast<std::uint32_t>(count);
-    if (in.be<std::uint16_t>() != 0)
+    if (swap16(in) != 0)
         header.trigger = trigger;
     return count >= 1 && count <= std::numeric_limits<std::uint32_t>::max();
 }
 
+/// What both kinds of header hold; a long one has the sampling mode in a byte of its own.
 Result<OldHeader> parse_header(ByteView bytes, bool is_long)
 {
     ByteReader in(bytes);
     const std::optional<ModelId> model = model_named(text_of(in.take(kNameSize)));
-    const auto flags = in.be<std::uint32_t>();
+    const std::uint32_t flags = swap32(in);
     OldHeader header{.is_long = is_long, .mantissa = (flags & kFlagMantissa) != 0};
     header.sampling = is_long ? in.u8() : sampling_of_flags(flags);
     header.rate = in.u8() + 1U;
@@ -91,11 +104,22 @@ Result<OldHeader> parse_header(ByteView bytes, bool is_long)
         return Msg::CannotOpenFile;
     if (!model)
         return Msg::BadModel;
-
     header.model = *model;
-    if (is_long && is_pci_model(*model)) {
-        const auto period = ByteReader(bytes.subspan(kLongHeaderClockOffset)).be<std::uint16_t>();
-        header.clock_period = period < 1000 ? static_cast<std::uint16_t>(period * 1000) : period;
+    return header;
+}
+
+Result<OldHeader> swap_short_header(ByteReader& in)
+{
+    return parse_header(in.take(kShortHeaderSize), false);
+}
+
+Result<OldHeader> swap_long_header(ByteReader& in)
+{
+    const ByteView bytes = in.take(kLongHeaderSize);
+    Result<OldHeader> header = parse_header(bytes, true);
+    if (header && is_pci_model(header->model)) {
+        ByteReader pci_block(bytes.subspan(kLongHeaderClockOffset));
+        header->clock_period = clock_period_in_picoseconds(swap16(pci_block));
     }
     return header;
 }
@@ -114,7 +138,7 @@ Result<OldHeader> read_old_header(std::FILE* file)
         return Msg::CannotOpenFile;
     ByteReader in(bytes);
     in.skip(kUnusedWord);
-    Result<OldHeader> header = parse_header(in.take(header_size), type == kLongHeaderType);
+    Result<OldHeader> header = type == kLongHeaderType ? swap_long_header(in) : swap_short_header(in);
     if (!header)
         return header;
 

@@ -103,9 +103,7 @@ std::uint16_t clock_period_of(std::uint32_t clock_word)
 {
     constexpr std::array<std::uint16_t, 8> kChoices{30'000, 33'000, 40'000, 50'000};
     const auto period = static_cast<std::uint16_t>(clock_word);
-    if (period < kChoices.size())
-        return kChoices[period];
-    return period < 1000 ? static_cast<std::uint16_t>(period * 1000) : period;
+    return period < kChoices.size() ? kChoices[period] : clock_period_in_picoseconds(period);
 }
 
 bool load_lists(ByteReader& in, SetupRecord& setup, const ModelRecord& model)

@@ -22,6 +22,12 @@ struct StoredSetup {
     SetupRecord setup;
 };
 
+/// Older files give the PCI clock period in nanoseconds, and no real one is below 1000 picoseconds.
+constexpr std::uint16_t clock_period_in_picoseconds(std::uint16_t stored)
+{
+    return stored < 1000 ? static_cast<std::uint16_t>(stored * 1000) : stored;
+}
+
 /// A setup in the current version; `BadArgument` when it refers to an event that is not in its list.
 Result<Bytes> encode_setup(const SetupRecord& setup, const ModelRecord& model);
 

@@ -20,27 +20,24 @@ constexpr int kNoOptions = -1;
 struct RowShift {
     ModelId model;
     TraceVersion last_version;
-    IndexCode first_code;
-    IndexCode last_code;
-    IndexCode shift;
+    int first_row;
+    int shift;
 };
 
+/// Of each model, the later rows come first.
 constexpr std::array kRowShifts{
-    RowShift{ModelId::Pci, TraceVersion::V17, 1, 12, 2},
-    RowShift{ModelId::Pci, TraceVersion::V17, 13, 249, 5},
-    RowShift{ModelId::Pci620A, TraceVersion::V18, 8, 13, 4},
-    RowShift{ModelId::Pci620A, TraceVersion::V18, 14, 249, 6},
-    RowShift{ModelId::WqnPci, TraceVersion::V18, 34, 249, 6},
+    RowShift{ModelId::Pci, TraceVersion::V17, 13, 5},     RowShift{ModelId::Pci, TraceVersion::V17, 1, 2},
+    RowShift{ModelId::Pci620A, TraceVersion::V18, 14, 6}, RowShift{ModelId::Pci620A, TraceVersion::V18, 8, 4},
+    RowShift{ModelId::WqnPci, TraceVersion::V18, 34, 6},
 };
 
-IndexCode current_row_code(IndexCode code, ModelId model, TraceVersion version)
+int current_row_number(int row, const TraceHeader& header)
 {
     for (const RowShift& rule : kRowShifts) {
-        if (rule.model == model && version <= rule.last_version && code >= rule.first_code &&
-            code <= rule.last_code)
-            return code + rule.shift;
+        if (rule.model == header.model->id && header.version <= rule.last_version && row >= rule.first_row)
+            return row + rule.shift;
     }
-    return code;
+    return row;
 }
 
 Result<TraceVersion> read_version(std::string_view& text)
@@ -85,12 +82,14 @@ bool has_row_list(const TraceHeader& header)
 
 IndexList read_rows(TextScanner& in, const TraceHeader& header)
 {
-    IndexList rows = read_list(in, header.version);
-    for (IndexNode& row : rows)
-        row.code = current_row_code(row.code, header.model->id, header.version);
-    std::erase_if(rows, [&](const IndexNode& row) {
-        return is_field_code(row.code) && row.code > header.model->maxwaveindex;
-    });
+    IndexList rows;
+    for (const IndexNode& node : read_list(in, header.version)) {
+        // The address and data rows have codes of their own, which never moved.
+        if (!is_field_code(node.code))
+            rows.push_back(node);
+        else if (const int row = current_row_number(node.code, header); row <= header.model->maxwaveindex)
+            rows.push_back({static_cast<IndexCode>(row), node.attribute});
+    }
     return rows;
 }
 

@@ -93,7 +93,9 @@ void apply_to_setup(SetupRecord& setup, const TraceHeader& header)
     setup.sample_period = header.sample_period;
     setup.clock_period = static_cast<std::uint16_t>(header.sample_period.picoseconds);
     setup.seq.trigger_pos = header.trigger_pos;
-    setup.seq.sampling = header.sampling;
+    // A timing board samples in no other way, whatever an old file says; every load comes here again.
+    const bool mode_is_wrong = is_timing_only_model(header.model->id) && !is_timing_sampling(header.sampling);
+    setup.seq.sampling = mode_is_wrong ? kSamplingTiming : header.sampling;
 }
 
 Msg apply_header(WindowHub& hub, const TraceHeader& header)

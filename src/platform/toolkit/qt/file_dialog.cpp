@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QRegularExpression>
 
 namespace tracova {
 namespace {
@@ -12,6 +13,15 @@ QString name_filter(const FileDialog::Filter& filter)
 {
     const QString description = to_qt(filter.description).section('(', 0, 0).trimmed();
     return QString("%1 (%2)").arg(description, to_qt(filter.patterns).replace(';', ' ').replace("*.*", "*"));
+}
+
+/// A name that is typed without an extension gets that of the chosen type, where the type has just one.
+QString suffix_for(const FileDialog& request)
+{
+    static const QRegularExpression kOneType(R"(^\*\.(\w+)$)");
+    const bool has_type = !request.default_extension.empty() && request.filter < std::ssize(request.filters);
+    const auto type = kOneType.match(has_type ? to_qt(request.filters[request.filter].patterns) : QString());
+    return type.hasMatch() ? type.captured(1) : to_qt(request.default_extension);
 }
 
 } // namespace
@@ -35,7 +45,6 @@ bool WX_ChooseFile(FileDialog& request)
     dialog.setFileMode(request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(request.filter));
-    dialog.setDefaultSuffix(to_qt(request.default_extension));
     dialog.selectFile(QFile::decodeName(request.path.c_str()));
     dialog.show();
     run_while_visible(dialog);
@@ -43,8 +52,9 @@ bool WX_ChooseFile(FileDialog& request)
 
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    request.path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     request.filter = std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())), 0);
+    dialog.setDefaultSuffix(suffix_for(request));
+    request.path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     return true;
 }
 
