@@ -74,6 +74,33 @@ TEST(Ruler, APeriodOfWholeMillisecondsCounts)
     EXPECT_THAT(ruler->labels, Contains(RulerLabel{250, "2.005"}));
 }
 
+TEST(Ruler, EveryTimeLabelIsTrueAndClearOfItsNeighbour)
+{
+    const struct {
+        std::int64_t period;
+        RulerView view;
+    } cases[] = {
+        {100'000, {.first_line = 15'000'003, .samples = 201, .scale = 100}}, // Microseconds after a second.
+        {16'000, {.first_line = -15'000'003, .samples = 181, .scale = 110}}, // Labels of ten characters.
+        {500 * kMicrosecond, {.first_line = 2400, .samples = 201, .scale = 100}}, // Only every tenth step.
+        {10 * kMicrosecond, {.first_line = -59, .samples = 60, .scale = 100}},    // Far past the last sample.
+    };
+    for (auto [period, view] : cases) {
+        view.width = 1000;
+        view.char_width = 8;
+        const auto ruler = time_ruler(view, period);
+        ASSERT_TRUE(ruler && ruler->labels.size() > 1) << period;
+        const double unit = ruler->unit == "s" ? 1e12 : ruler->unit == "ms" ? 1e9 : 1e6;
+        int free_from = 0;
+        for (const auto& [x, text] : ruler->labels) {
+            const double line = std::stod(text) * unit / static_cast<double>(period);
+            EXPECT_NEAR((line - static_cast<double>(view.first_line)) * view.scale / 20, x, 1) << text;
+            EXPECT_GE(x, free_from) << text;
+            free_from = x + static_cast<int>(text.size()) * view.char_width;
+        }
+    }
+}
+
 TEST(Ruler, TimeIsNotCountedWhereItCannotBeLaidOut)
 {
     EXPECT_FALSE(time_ruler(view_from(0), 0));

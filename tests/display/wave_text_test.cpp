@@ -92,6 +92,8 @@ TEST_F(WaveText, TimesComeFromTheSamplesOrElseFromATimingBoardsRate)
     EXPECT_THAT(time_differences(*hub), IsEmpty());
     data().absolute_times.assign(10, time_from_picoseconds(7));
     EXPECT_EQ(sample_abstime(*hub, 109), time_from_picoseconds(7));
+    for (const SampleNo not_loaded : {99, 110})
+        EXPECT_EQ(sample_abstime(*hub, not_loaded)->flags, kTimeInvalid);
 }
 
 TEST(Markers, TheMidpointBelongsToTheLowerMarker)

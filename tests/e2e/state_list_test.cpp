@@ -1,4 +1,5 @@
 #include "e2e/trace_windows.h"
+#include "grid/grid.h"
 #include "platform/system/profile.h"
 #include "records/trace_info.h"
 
@@ -169,6 +170,20 @@ TEST(StateList, KeepsItsRowsAndColumnsWhenALoadFails)
     EXPECT_EQ(app.row(RightHeader, 1), headings);
     app.press("Down", 3);
     EXPECT_EQ(cursor_line(app), 3);
+}
+
+TEST(StateList, KeepsItsCursorWhenAnExtractHasNothingBeforeItsFirstRow)
+{
+    App app;
+    open_state_list(app, short_trace());
+    app.choose({"Search", "Edit Pattern"});
+    app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 2);
+    app.type("000005xx");
+    app.press("Return");
+    app.click_tool("extract");
+    app.press("Up");
+    app.wait_for_status("first line");
+    EXPECT_EQ(cursor_line(app), 0x500 - 1200);
 }
 
 TEST(StateList, CutsPastesInsertsAndUndoesColumns)

@@ -1,4 +1,5 @@
 #include "e2e/trace_windows.h"
+#include "platform/toolkit/items.h"
 
 #include <filesystem>
 
@@ -98,6 +99,46 @@ TEST(Waveform, ZoomsWithinItsLimitsAndFillsTheWidestView)
     const Rect waves = app.rect(Waves);
     EXPECT_EQ(app.pixel({waves.left + 5, waves.top + 16}), kDarkBlue);
     EXPECT_EQ(app.pixel({waves.right - 8, waves.top + 16}), kDarkBlue);
+}
+
+TEST(Waveform, KeepsItsCursorOnLoadedSamplesWhenZoomingOutCannotLoadMore)
+{
+    App app;
+    open_waveform(app, long_trace());
+    app.press("Shift+Z", 4);
+    app.press("Ctrl+PgUp");
+    std::filesystem::remove(app.files().path("counting.trc"));
+    app.press("Z", 4);
+    app.press("Right", 120);
+    EXPECT_LT(cursor_sample(app), 1120U);
+}
+
+TEST(Waveform, ThumbsReachBothEndsOfASavedPartOfAVeryLongTrace)
+{
+    App app;
+    const auto drag_thumb = [&](int item, bool to_end) {
+        const Rect bar = app.rect(item);
+        // Just inside the arrows, where the thumb rests at either end.
+        const int along = kScrollBarThickness + 6;
+        const Point in =
+            bar.width() > bar.height() ? Point{along, bar.height() / 2} : Point{bar.width() / 2, along};
+        app.press(to_end ? "Ctrl+PgUp" : "Ctrl+PgDown");
+        if (to_end)
+            app.drag({bar.left + in.x, bar.top + in.y}, {bar.right, bar.bottom});
+        else
+            app.drag({bar.right - in.x, bar.bottom - in.y}, {bar.left, bar.top});
+    };
+    // The bars count in steps of 512 samples, and neither end lies on one.
+    open_waveform(app, counting_vme_trace(16'000'100, 10'000, 16'005'100));
+    for (const bool to_end : {false, true}) {
+        drag_thumb(SampleBar, to_end);
+        EXPECT_EQ(cursor_sample(app), to_end ? 16'010'099U : 16'000'100U);
+    }
+    app.close_window();
+    for (const bool to_end : {false, true}) {
+        drag_thumb(list_item::VerticalBar, to_end);
+        EXPECT_EQ(cursor_line(app), to_end ? 4999 : -5000);
+    }
 }
 
 TEST(Waveform, OpensAtTheDefaultScaleWhenItsFileHasNone)

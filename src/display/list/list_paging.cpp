@@ -107,6 +107,19 @@ Msg load_later_rows(const Grid& grid)
     return result;
 }
 
+/// Loads more rows if `row` lies before or after those there are.
+Msg load_up_to_row(const Grid& grid, int row)
+{
+    const bool earlier = row < 1 && has_earlier_samples(grid.hub);
+    const bool later = row > last_sample_row(grid.state) && has_later_samples(grid.hub);
+    if (!earlier && !later)
+        return Msg::None;
+    const Msg result = earlier ? load_earlier_rows(grid) : load_later_rows(grid);
+    // The cursor's row may be a new one, and an extract may have found no other to step to.
+    init_scroll(grid.window, false, false);
+    return result;
+}
+
 /// The furthest row that an action brings into view or under the cursor.
 int row_reached(const GridState& state, GridAction action)
 {
@@ -167,12 +180,7 @@ Msg list_scrollstep(Window& window, GridAction action)
     if (action == GridAction::Thumb)
         return follow_thumb(*grid);
 
-    const int row = row_reached(grid->state, action);
-    Msg result = Msg::None;
-    if (row < 1 && has_earlier_samples(grid->hub))
-        result = load_earlier_rows(*grid);
-    else if (row > last_sample_row(grid->state) && has_later_samples(grid->hub))
-        result = load_later_rows(*grid);
+    const Msg result = load_up_to_row(*grid, row_reached(grid->state, action));
     if (result == Msg::None)
         do_scroll(window, grid->panes.left_body, std::nullopt, action);
     return result;

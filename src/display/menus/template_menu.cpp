@@ -69,6 +69,8 @@ Msg apply_template(Window& window, const Templates& templates, std::string_view 
     std::optional<IndexList> list = open_template(templates.model.name, templates.type, name);
     if (!list || !(wave ? is_usable_row_list : is_usable_column_list)(*list, templates.model))
         return Msg::TemplateUnreadable;
+    // The positions of the last edit mean nothing in another list.
+    *hub_of(window)->undo = {};
     std::swap(templates.list, *list);
     const Msg result = wave ? wavedlog_redraw(window) : listdlog_redraw(window);
     // A list that could not load its rows again still shows the old columns.

@@ -19,37 +19,37 @@ constexpr std::int64_t kSecond = 1000 * kMillisecond;
 /// A little less than a `TimeValue` holds.
 constexpr double kLongestTime = 4e18;
 
-/// How many of the decades from `lowest` upwards a time has reached, up to `most`.
-int decades_from(std::int64_t lowest, double time, int most)
-{
-    int decades = 0;
-    for (auto limit = static_cast<double>(lowest); decades < most && time >= limit; limit *= 10)
-        ++decades;
-    return decades;
-}
-
 struct LabelStyle {
     std::string_view unit_text;
     RulerUnit unit;
-    int characters;
-    int decimals; ///< Of a label on every tenth step; labels that lie closer have one more.
+    std::int64_t unit_time;
+    int characters; ///< The least room that a label gets.
 };
 
-/// `span` is the time that 1024 pixels stand for.
-LabelStyle label_style(std::int64_t start, std::int64_t end, double span)
+LabelStyle label_style(std::int64_t start, std::int64_t end)
 {
     if (std::abs(end) >= kSecond)
-        return {"s", RulerUnit::Seconds, 7, 4 - decades_from(kMillisecond, span, 4)};
+        return {"s", RulerUnit::Seconds, kSecond, 7};
     // Microsecond labels leave out whole milliseconds.
     if (std::abs(end) >= kMillisecond || std::abs(start) >= kMillisecond)
-        return {"ms", RulerUnit::Milliseconds, 8, 4 - decades_from(kMicrosecond, span, 7)};
-    return {"us", RulerUnit::Microseconds, 7, 1 - decades_from(kMicrosecond, span, 2)};
+        return {"ms", RulerUnit::Milliseconds, kMillisecond, 8};
+    return {"us", RulerUnit::Microseconds, kMicrosecond, 7};
 }
 
+/// A time with the decimals that tell it from those a `step` away.
+std::string label_text(std::int64_t time, std::int64_t step, const LabelStyle& style)
+{
+    int decimals = 0;
+    for (; step < style.unit_time; step *= 10)
+        ++decimals;
+    return rulertime_to_str(time_from_picoseconds(time), style.unit, decimals);
+}
+
+/// The power of ten that divides 1024 pixels, which stand for `span`, into 10 to 100 steps.
 std::int64_t tick_step(double span)
 {
     std::int64_t step = 10 * kNanosecond;
-    for (int decade = decades_from(kMicrosecond, span, 5); decade > 0; --decade)
+    while (step < kMillisecond && span >= 100 * static_cast<double>(step))
         step *= 10;
     return step;
 }
@@ -99,14 +99,14 @@ Ruler sample_ruler(const RulerView& view, std::uint32_t total)
 std::optional<Ruler> time_ruler(const RulerView& view, std::int64_t period)
 {
     const int pixels = samples_to_pixels(view.samples, view.scale);
-    const auto furthest =
-        static_cast<double>(std::abs(view.first_line) + pixels_to_samples(view.width, view.scale) + 2);
+    // The ruler runs to the right edge even where the samples do not.
+    const SampleNo covered = std::max<SampleNo>(view.samples, pixels_to_samples(view.width, view.scale)) + 1;
+    const auto furthest = static_cast<double>(std::abs(view.first_line) + covered);
     if (period <= 0 || pixels == 0 || furthest * static_cast<double>(period) > kLongestTime)
         return std::nullopt;
     const std::int64_t start = view.first_line * period;
-    const std::int64_t end = start + (view.samples + 1) * period;
-    const double span = static_cast<double>(end - start) * 1024 / pixels;
-    const std::int64_t step = tick_step(span);
+    const std::int64_t end = start + covered * period;
+    const std::int64_t step = tick_step(static_cast<double>((view.samples + 1) * period) * 1024 / pixels);
     // In hundredths of a pixel; this order keeps the ticks that fall on a sample exactly on its pixel.
     const auto hundredths = [&](std::int64_t time) {
         return static_cast<double>(time) * 5 * view.scale / static_cast<double>(period);
@@ -114,8 +114,11 @@ std::optional<Ruler> time_ruler(const RulerView& view, std::int64_t period)
     if (hundredths(step) < 1)
         return std::nullopt;
 
-    const LabelStyle style = label_style(start, end, span);
-    const int label_every = steps_per_label(hundredths(step) / 100, style.characters * view.char_width);
+    const LabelStyle style = label_style(start, end);
+    const std::size_t longest =
+        std::max(label_text(start, step, style).size(), label_text(end, step, style).size());
+    const int characters = std::max(style.characters, static_cast<int>(longest) + 1);
+    const int label_every = steps_per_label(hundredths(step) / 100, characters * view.char_width);
     const std::int64_t stride = label_every == 1 ? step / 5 : step;
     const std::int64_t first_tick = (start > 0 ? start + stride - 1 : start) / stride * stride;
 
@@ -128,10 +131,8 @@ std::optional<Ruler> time_ruler(const RulerView& view, std::int64_t period)
         }
         ruler.ticks.push_back(
             {x, std::max(tick_length(time, 10 * step), label_every == 1 ? kMiddleTick : 0)});
-        if (label_every == 0 || time % (label_every * step) != 0)
-            continue;
-        const int decimals = std::max(style.decimals + (label_every < 10 ? 1 : 0), 0);
-        ruler.labels.push_back({x, rulertime_to_str(time_from_picoseconds(time), style.unit, decimals)});
+        if (label_every != 0 && time % (label_every * step) == 0)
+            ruler.labels.push_back({x, label_text(time, label_every == 10 ? 10 * step : step, style)});
     }
     return ruler;
 }

@@ -119,7 +119,9 @@ Msg wave_hstep(Window& window, GridAction action)
     const SampleNo x = std::clamp(state.markers.x + step, trace.first, trace.last());
     // The arrow keys move the cursor over the waves; the scroll bar moves the waves under the cursor.
     const bool by_key = action == GridAction::Left || action == GridAction::Right;
-    if (!by_key || !samples_on_screen(state.markers).contains(x))
+    // After a failed load, not all that is on screen is loaded.
+    if (!by_key || !samples_on_screen(state.markers).contains(x) ||
+        !loaded_samples(*grid->hub.data).contains(x))
         return wave_scrolltrace(window, x);
     adjust_marker(*grid, 'X', x);
     return Msg::None;

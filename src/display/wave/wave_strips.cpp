@@ -78,8 +78,8 @@ void wave_draw_ruler(const Grid& grid)
         const std::size_t point = text.find('.');
         const auto halves = static_cast<int>(point == std::string::npos ? text.size() : 2 * point + 1);
         const int left = layout.area.left + offset - halves * font.char_width / 2;
-        // Half a number would be a wrong one.
-        if (left + WX_StringWidth(text) <= layout.ruler.right)
+        // Half a number would be a wrong one, and so would one that runs into the unit.
+        if (left > kPadding + WX_StringWidth(ruler.unit) && left + WX_StringWidth(text) <= layout.ruler.right)
             canvas.text({left, label_line}, text);
     }
 

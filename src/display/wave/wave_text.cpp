@@ -183,9 +183,10 @@ RowDecoder wave_row_decoder(const WindowHub& hub, IndexCode code)
 std::optional<TimeValue> sample_abstime(const WindowHub& hub, SampleNo sample)
 {
     const std::vector<TimeValue>& times = hub.data->absolute_times;
-    const SampleNo index = sample - hub.data->first;
-    if (!times.empty())
-        return times[static_cast<std::size_t>(std::clamp<SampleNo>(index, 0, std::ssize(times) - 1))];
+    if (!times.empty()) {
+        const auto index = static_cast<std::size_t>(sample - hub.data->first);
+        return index < times.size() ? times[index] : TimeValue{.flags = kTimeInvalid};
+    }
 
     const TraceInfo& trace = *hub.trace;
     if (model_info(trace.model->id).bus_kind != BusKind::Timing)

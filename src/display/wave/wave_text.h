@@ -42,7 +42,8 @@ RowDecoder rwave_decode(const WindowHub& hub, const BusRow& bus);
 /// The decoder of any row; that of a row without data gives nothing.
 RowDecoder wave_row_decoder(const WindowHub& hub, IndexCode code);
 
-/// The time from the trigger to a loaded sample, where the trace has times or a fixed rate.
+/// The time from the trigger to a sample, where the trace has times or a fixed rate. A recorded time that is
+/// not loaded is invalid.
 std::optional<TimeValue> sample_abstime(const WindowHub& hub, SampleNo sample);
 
 /// The distance of a sample from the trigger, or "TRIG" or "HALT" when there is none.
