@@ -107,6 +107,7 @@ TEST(Waveform, KeepsItsCursorOnLoadedSamplesWhenZoomingOutCannotLoadMore)
     open_waveform(app, long_trace());
     app.press("Shift+Z", 4);
     app.press("Ctrl+PgUp");
+    ASSERT_EQ(cursor_sample(app), 1000U);
     std::filesystem::remove(app.files().path("counting.trc"));
     app.press("Z", 4);
     app.press("Right", 120);
