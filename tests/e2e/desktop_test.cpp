@@ -95,6 +95,9 @@ TEST(Desktop, WindowsTileCascadeAndAreChosenFromAList)
     app.pick(3, app.entries(3).at(1), "double");
     app.wait_for_window(":1");
     EXPECT_EQ(app.window_state(), "normal");
+    app.press("Alt+-");
+    app.choose_in_pop_up("Maximize");
+    EXPECT_EQ(app.window_state(), "maximized");
     app.press("Ctrl+F4");
     EXPECT_THAT(app.windows(), ElementsAre(EndsWith("MIDDLE")));
 }

@@ -17,9 +17,11 @@ struct Box {
     int first_button;
     int icon;
     int text;
+    /// Takes the place of `text` where that needs the fixed-pitch font.
+    int table = 0;
 };
 
-constexpr Box kOneButton{DialogId{2010}, 3, 1, 2};
+constexpr Box kOneButton{DialogId{2010}, 3, 1, 2, 4};
 constexpr Box kTwoButtons{DialogId{2031}, 1, 3, 4};
 constexpr Box kThreeButtons{DialogId{2075}, 1, 4, 5};
 constexpr Box kOneValue{DialogId{2032}, 1, 3, 4};
@@ -47,6 +49,12 @@ std::string wrapped(std::string_view text)
     return result;
 }
 
+/// Whether a text lines its colons up with blanks.
+bool is_table(std::string_view text)
+{
+    return text.find("  : ") != std::string_view::npos;
+}
+
 Answer run_box(Dialog& dialog, const Box& box, std::string_view title,
                std::initializer_list<std::string_view> buttons, BoxIcon icon, const Window* below = nullptr)
 {
@@ -68,6 +76,11 @@ Answer show_box(const Box& box, std::string_view title, std::string_view text,
 {
     Dialog dialog(box.dialog);
     DLG_SetText(dialog, box.text, wrapped(text));
+    if (box.table != 0 && is_table(text)) {
+        DLG_SetText(dialog, box.table, wrapped(text));
+        DLG_SetVisible(dialog, box.table, true);
+        DLG_SetVisible(dialog, box.text, false);
+    }
     return run_box(dialog, box, title, buttons, icon, below);
 }
 

@@ -54,7 +54,8 @@ QPalette light_palette()
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, QColor(0x989898));
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xEFEFEF));
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x989898));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xDADADA));
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, QColor(0x707070));
     return palette;
 }
 

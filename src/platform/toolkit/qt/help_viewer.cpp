@@ -12,12 +12,39 @@
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 
 namespace tracova {
 namespace {
 
 constexpr QSize kViewerSize(780, 640);
+constexpr int kRoomAboveHeading = 18;
+constexpr int kCellPadding = 4;
 constexpr const char* kContentsPage = "README.md";
+
+/// Qt sets Markdown without room above headings or inside table cells.
+void loosen(QTextDocument& page)
+{
+    for (QTextBlock block = page.begin().next(); block.isValid(); block = block.next()) {
+        if (QTextBlockFormat format = block.blockFormat(); format.headingLevel() > 0) {
+            format.setTopMargin(kRoomAboveHeading);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    }
+    for (QTextFrame* frame : page.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setBorderCollapse(true);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setCellSpacing(0);
+            format.setBorderBrush(Qt::lightGray);
+            format.setCellPadding(kCellPadding);
+            format.setTopMargin(2 * kCellPadding);
+            format.setBottomMargin(2 * kCellPadding);
+            table->setFormat(format);
+        }
+    }
+}
 
 class HelpViewer : public QWidget {
 public:
@@ -26,7 +53,7 @@ public:
         auto* contents = new QPushButton("&Contents");
         auto* back = new QPushButton("&Back");
         back->setEnabled(false);
-        search_->setPlaceholderText("Search all pages");
+        search_->setPlaceholderText("Search all pages (Ctrl+F)");
         search_->setAccessibleName("Search");
         browser_->document()->setDocumentMargin(16);
 
@@ -41,6 +68,11 @@ public:
         connect(contents, &QPushButton::clicked, [this] { open(folder_.filePath(kContentsPage)); });
         connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
         connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+        connect(browser_, &QTextBrowser::sourceChanged, [this] { loosen(*browser_->document()); });
+        connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, [this] {
+            search_->setFocus();
+            search_->selectAll();
+        });
         connect(search_, &QLineEdit::returnPressed, [this] { find_next(); });
         connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
         setWindowTitle("Tracova Help");

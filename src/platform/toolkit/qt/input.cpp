@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWindow>
@@ -299,8 +300,16 @@ void open_menu_bar()
     bar->setActiveAction(bar->actions().value(0));
 }
 
+void open_window_menu()
+{
+    if (const Window* front = toolkit().active)
+        front->subwindow->showSystemMenu();
+}
+
 std::function<void()> desktop_command_for(const Event& event)
 {
+    if (event.character == '-' && event.alt && !event.ctrl)
+        return open_window_menu;
     if (event.key == Key::F6 && event.ctrl)
         return select_next_document;
     if (event.key == Key::F4 && event.ctrl)

@@ -2,7 +2,7 @@
 #include "platform/toolkit/qt/toolkit.h"
 
 #include <QApplication>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -163,6 +163,17 @@ private:
     Window& window_;
 };
 
+void adapt_window_menu(QMenu& menu)
+{
+    enum { Restore, Move, Size, Minimize, Maximize, StayOnTop };
+    const QList<QAction*> actions = menu.actions();
+    // Move and Size wait for keys that go to the window's contents, and Stay on Top defies the window list.
+    for (const int unfit : {Move, Size, StayOnTop})
+        menu.removeAction(actions.value(unfit));
+    // Qt's own key for Close depends on the desktop, and is often Ctrl+W, which the terminal must get.
+    actions.constLast()->setShortcut(Qt::CTRL | Qt::Key_F4);
+}
+
 void frame_as_document(Window& window)
 {
     const OwnDoing own;
@@ -172,6 +183,7 @@ void frame_as_document(Window& window)
     toolkit().client->addSubWindow(window.subwindow);
     window.subwindow->setAttribute(Qt::WA_DeleteOnClose, false);
     window.subwindow->setWindowIcon(toolkit().desktop->windowIcon());
+    adapt_window_menu(*window.subwindow->systemMenu());
     window.subwindow->move(0, 0);
     window.surface->setFocusPolicy(Qt::ClickFocus);
     toolkit().documents.push_back(&window);
@@ -185,6 +197,16 @@ void frame_as_dialog(Window& window)
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
         window.surface->setFixedSize(window.surface->size());
+}
+
+/// A dialog cannot be widened by hand, so it must not be so narrow that its title is cut short.
+void make_room_for_title(QWidget& dialog)
+{
+    constexpr int kTitleBarButtons = 110;
+    QFont font = dialog.font();
+    font.setBold(true);
+    if (auto* column = qobject_cast<QVBoxLayout*>(dialog.layout()))
+        column->addStrut(QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons);
 }
 
 } // namespace
@@ -390,6 +412,8 @@ void WND_SetTitle(Window& window, std::string_view title)
 {
     window.title = std::string(title);
     window.frame()->setWindowTitle(to_qt(window.title));
+    if (!window.is_document())
+        make_room_for_title(*window.surface);
 }
 
 void WND_SetIcon(Window& window, std::string_view picture)
