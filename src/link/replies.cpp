@@ -104,6 +104,19 @@ Result<PacketPtr> wait_for_answer2(TracerCommand type, const bool& go_on,
     });
 }
 
+void discard_until_quiet(TracerCommand type, Milliseconds quiet)
+{
+    Milliseconds end = clock_now() + quiet;
+    const auto idle = [&end] {
+        if (clock_now() > end)
+            return Msg::MissingReply;
+        comm_event_wait(kTick);
+        return Msg::None;
+    };
+    while (await(type, std::nullopt, idle))
+        end = clock_now() + quiet;
+}
+
 Result<PacketPtr> check_if_answer(TracerCommand type)
 {
     if (!tracer_reachable())

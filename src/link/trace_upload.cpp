@@ -15,6 +15,8 @@ bool InSearchExtract = false;
 namespace {
 
 constexpr std::uint16_t kStandardTick = 20'000; // Picoseconds.
+/// Longer than the gap between two packets of a stream at 9600 baud.
+constexpr Milliseconds kStreamGap{500};
 
 bool samples_clock(const SetupRecord& setup)
 {
@@ -95,6 +97,9 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, bool search_extract
         error != Msg::None)
         return error;
     auto first = await_first_packet(search != nullptr);
+    // What the tracer still sends of a cancelled upload would pass for the reply to the next request.
+    if (first.error() == Msg::Cancelled)
+        discard_until_quiet(TracerCommand::TraceData, kStreamGap);
     if (!first)
         return first.error();
     const Msg result =

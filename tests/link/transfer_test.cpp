@@ -1,5 +1,6 @@
 #include "link_fixture.h"
 
+#include "link/commands.h"
 #include "link/setup_codec.h"
 #include "link/setup_transfer.h"
 #include "link/targets.h"
@@ -241,6 +242,30 @@ TEST_F(Transfer, AnUploadNeedsTheColumnsOfTheCurrentSetupAndMayBeCancelled)
     InSearchExtract = true;
     link_view().user_events = [] { InSearchExtract = false; };
     EXPECT_EQ(load_tracerdata(*window, buffer, false), Msg::Cancelled);
+}
+
+TEST_F(Transfer, TheRestOfACancelledUploadIsNotTakenForTheNextOne)
+{
+    SampleBuffer buffer;
+    ASSERT_TRUE(whole_session(buffer));
+    const auto window = trace_window(ModelId::Vme);
+    for (int passes_before_escape = 0; passes_before_escape < 10; ++passes_before_escape) {
+        SCOPED_TRACE(passes_before_escape);
+        link_view().user_events = [passes = passes_before_escape]() mutable {
+            if (passes-- == 0) {
+                cancel_op();
+                InSearchExtract = false;
+            }
+        };
+        buffer = {.first = 0, .count = 300};
+        InSearchExtract = true;
+        load_tracerdata(*window, buffer, false);
+        InSearchExtract = false;
+
+        buffer = {.first = 500, .count = 100};
+        ASSERT_EQ(load_tracerdata(*window, buffer, false), Msg::None);
+        EXPECT_TRUE(holds_tracers_samples(ModelId::Vme, buffer, 500, 100));
+    }
 }
 
 TEST_F(Transfer, TheSamplePeriodIsThatOfTheSpeedIfTheModelHasIt)
