@@ -22,6 +22,7 @@ using testing::IsSupersetOf;
 const std::string kTraceFile = "counting.trc";
 const Words kConnect{"Utilities", "Communication", "Connect"};
 const Words kDisconnect{"Utilities", "Communication", "Disconnect"};
+constexpr std::size_t kSlaveTimingBusKind = 6;
 
 /// These menus, items and buttons do the same over every window, and so are chosen over only one.
 const std::set<std::string> kShared{"New",
@@ -246,6 +247,7 @@ private:
             activate(Setup);
             app.tracer().script({});
             app.click_tool("run");
+            show_when_completed();
         } else {
             app.choose({"File", "Open"});
             app.choose_file(app.files().path(kTraceFile));
@@ -258,6 +260,25 @@ private:
                 });
             },
             "a trace");
+    }
+
+    /// A slave timing target's trace does not come up by itself: the user asks for it with Show.
+    void show_when_completed()
+    {
+        if (sim::model_entry(model_).bus_kind != kSlaveTimingBusKind)
+            return;
+        app.wait_until(
+            [&] {
+                bool completed = false;
+                app.tracer().with([&](sim::Tracer& tracer) {
+                    const sim::Target* target = sim::find_target(tracer, model_);
+                    completed = target && target->state == sim::SamplingState::Completed;
+                });
+                return completed;
+            },
+            "the run to complete");
+        activate(Setup);
+        app.click_tool("show-trace");
     }
 
     /// Runs a command over the window that is being visited, and closes the windows that it opens.
