@@ -83,6 +83,9 @@ TEST_F(SetupFile, KeepsBothProgramsOfAPciSetup)
 {
     const auto model = connect_model(ModelId::Pci752);
     SetupRecord setup = default_setup(*model, 8);
+    // Files may hold longer names than the editors allow.
+    setup.name = std::string(300, 's');
+    setup.events_other[3].name = std::string(40, 'e');
     setup.events_other[3].care[14] = 0x40;
     setup.seq_other.slots[0] = setup.events_other[3].id;
     setup.seq_other.last_line = 3;

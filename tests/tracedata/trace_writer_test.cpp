@@ -62,16 +62,19 @@ TEST_F(TraceWriter, WritesExactlyTheRangeThatTheTraceHas)
 TEST_F(TraceWriter, WritesTheHeaderByteForByte)
 {
     live->options.reset();
-    live->trace->setup->name = "my own";
     live->data->list_columns = {{240}, {3, 5}, {255}};
     live->data->wave_rows = {{254}, {255}};
-    ASSERT_EQ(save(7, 1), Msg::None);
+    // The name is read back as one word, so it must be one.
+    for (const auto& [name, word] : {std::pair("my own", "my_own"), {"", "none"}}) {
+        live->trace->setup->name = name;
+        ASSERT_EQ(save(7, 1), Msg::None);
 
-    const std::string body =
-        fmt::format("7 1 {} {}\1my_own {:d} 0 20000 0 0 0 100 -1 240 0 3 5 255 0 254 0 255 0 ",
-                    live->trace->trigger, total, live->trace->mantissa);
-    EXPECT_THAT(*read_file(path), ::testing::StartsWith(fmt::format("Tracova TRACE V1.9{}{:07} {}", '\0',
-                                                                    27 + body.size(), body)));
+        const std::string body =
+            fmt::format("7 1 {} {}\1{} {:d} 0 20000 0 0 0 100 -1 240 0 3 5 255 0 254 0 255 0 ",
+                        live->trace->trigger, total, word, live->trace->mantissa);
+        EXPECT_THAT(*read_file(path), ::testing::StartsWith(fmt::format("Tracova TRACE V1.9{}{:07} {}", '\0',
+                                                                        27 + body.size(), body)));
+    }
 }
 
 TEST_F(TraceWriter, EveryFailureKeepsTheOldFile)
