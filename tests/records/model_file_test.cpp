@@ -125,6 +125,53 @@ TEST(ShippedModels, HaveTheShapeThatTheWindowsRelyOn)
     }
 }
 
+// The windows, editors and decoders size their texts and tables by these limits, and trust the lists.
+TEST(ShippedModels, StayWithinTheLimitsThatTheProgramAssumes)
+{
+    constexpr std::size_t kLongestName = 14;
+    constexpr std::size_t kLongestValueName = 39;
+    constexpr std::size_t kMostValueNameBits = 16;
+    constexpr std::size_t kMostChosenRates = 8;
+    for (const ModelInfo& info : get_all_models_info()) {
+        SCOPED_TRACE(info.file_name);
+        const ModelRecord model = *read_model_file(info.file_name);
+        const int lanes = model.qtybyte - static_cast<int>(model.abstime.size());
+        EXPECT_THAT(model.seqevents, testing::AnyOf(4, 8));
+        EXPECT_LE(model.rates.size(), kMostChosenRates + 1);
+        for (std::size_t i = 0; i < model.abstime.size(); ++i)
+            EXPECT_EQ(model.abstime[i], lanes + static_cast<int>(i));
+        for (const ByteMap* map : {&model.address, &model.data})
+            for (const int byte : map->positions)
+                EXPECT_THAT(model.adda.positions, Contains(byte));
+        for (const FieldDef& field : model.fields) {
+            SCOPED_TRACE(field.name);
+            EXPECT_LE(field.name.size(), kLongestName);
+            EXPECT_TRUE(!(field.flags & kFieldValueNames) || field.bits.size() <= kMostValueNameBits);
+            for (const int bit : field.bits)
+                EXPECT_LT(bit, (field.flags & kFieldInSetup ? model.samplewidth : lanes) * 8);
+            const std::uint64_t all_bits = (std::uint64_t{1} << field.bits.size()) - 1;
+            for (const ValueName& value : field.values) {
+                EXPECT_LE(value.name.size(), kLongestValueName);
+                EXPECT_EQ(value.value & ~value.mask, 0) << value.name;
+                EXPECT_EQ(value.mask & ~all_bits, 0U) << value.name;
+            }
+        }
+        for (std::size_t set = 0; set < (model.modelflag & kModelTwoListSets ? 2 : 1); ++set) {
+            const std::pair<const IndexList*, std::uint32_t> lists[] = {
+                {&model.setup_columns[set], kFieldInSetup},
+                {&model.state_columns[set], kFieldInList},
+                {&model.timing_columns[set], kFieldInList}};
+            for (const auto& [list, flag] : lists) {
+                for (const IndexNode& node : *list)
+                    EXPECT_TRUE(!is_field_code(node.code) || model.fields.at(node.code).flags & flag)
+                        << int{node.code};
+            }
+            for (const IndexNode& node : model.wave_rows[set])
+                EXPECT_TRUE(!is_field_code(node.code) || node.code <= model.maxwaveindex) << int{node.code};
+        }
+    }
+}
+
 TEST(ShippedModels, KeepThePlacesThatTheCodeKnowsByNumber)
 {
     for (const char* file : {"vme", "qvme"}) {
