@@ -306,8 +306,27 @@ void open_window_menu()
         front->subwindow->showSystemMenu();
 }
 
+/// The menu of the bar whose mnemonic the key is. Qt finds it by itself only while it knows which window
+/// has the focus, and a window manager can leave it not knowing after a dialog has closed.
+QPointer<QAction> menu_of_mnemonic(const Event& event)
+{
+    if (!event.alt || event.ctrl || event.character == 0)
+        return nullptr;
+    const QKeySequence wanted(Qt::ALT | static_cast<Qt::Key>(qt_key(event)));
+    for (QAction* action : toolkit().desktop->menuBar()->actions()) {
+        if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == wanted)
+            return action;
+    }
+    return nullptr;
+}
+
 std::function<void()> desktop_command_for(const Event& event)
 {
+    if (QPointer<QAction> menu = menu_of_mnemonic(event))
+        return [menu] {
+            if (menu)
+                toolkit().desktop->menuBar()->setActiveAction(menu);
+        };
     if (event.character == '-' && event.alt && !event.ctrl)
         return open_window_menu;
     if (event.key == Key::F6 && event.ctrl)
