@@ -13,6 +13,7 @@ namespace {
 using enum StatFunction;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::IsEmpty;
 
 /// Counts "Read" in the second slot and "Write" in the fourth.
 SetupRecord setup_for(StatFunction function, std::uint32_t flags = 0)
@@ -60,6 +61,9 @@ TEST(Bars, FollowTheModelTheFunctionAndTheBoard)
             bars += fmt::format("{}:{} ", bar.title, bar.element);
         EXPECT_EQ(bars, each.bars);
     }
+    const ConnectedBoard board(kPciBoard);
+    EXPECT_THAT(get_bartitles(setup_for(PciProfile), ModelId::Pci752, HistogramType::Single), IsEmpty())
+        << "the profile has no single histogram";
 }
 
 TEST(Bars, TimeHistoriesSkipEmptySlotsAndGoRound)
