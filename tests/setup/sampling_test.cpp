@@ -22,6 +22,7 @@ TEST(DurationFilter, RoundsToTheBoardsSteps)
         {ModelId::WqnPci, 30000, 0, 100, "< 90"},
         {ModelId::WqnPci, 30000, kDurationExtended, 99999, "< 32760"},
         {ModelId::WqnPci, 0, 0, 100, "< 100"},
+        {ModelId::WqnPci, 999, 0, 100, "< 100"},
     };
     for (const auto& c : cases) {
         SetupRecord setup{.duration_filter = c.extended, .duration_less = true, .clock_period = c.period};
@@ -49,7 +50,7 @@ TEST(SamplingText, NamesTheModeInTheModelsTerms)
         {ModelId::Pci620A, 0x41, 0, "400MHz TIMING mode"},
     };
     for (const auto& c : cases) {
-        SetupRecord setup{.clock_period = 0};
+        SetupRecord setup{.clock_period = 999};
         setup.seq.sampling = c.sampling;
         setup.seq.speed = c.speed;
         EXPECT_EQ(get_sampmodestring(setup, {.id = c.model, .rates = {{"State"}, {"50 MHz"}}}), c.text);
