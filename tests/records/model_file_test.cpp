@@ -59,6 +59,8 @@ TEST(ModelFile, RefusesDamage)
         {" 1000 ", " 232 "},
         {"qtybyte : 3", "qtybyte : 25"},
         {"samplewidth : 2", "samplewidth : 17"},
+        {"seqevents : 4", "seqevents : 9"},
+        {"adda bytes (1) : 2", "adda bytes (9) : 2 2 2 2 2 2 2 2 2"},
         {": 2 A", ": 3 A"},
         {": 1 a|b", ": -1 a|b"},
         {"23 0", "24 0"},
