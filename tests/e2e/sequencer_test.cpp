@@ -147,6 +147,13 @@ TEST(Sequencer, EditsExpressionsDelaysAndSamplingAndGoesBackToSingleEvent)
     EXPECT_EQ(app.selected_text(kSequencerItem), "!(VME1+VME3)");
 
     insert_before(app, "Trigger", "Delay");
+    app.press("Return");
+    app.wait_for_dialog("Enter a Number");
+    app.press("Del");
+    app.press("Return");
+    app.wait_for_dialog("A value is missing.");
+    app.click("OK");
+    EXPECT_THAT(app.text(kSequencerItem), HasSubstr("Delay 640 ns then"));
     enter_number(app, "1499");
     app.press("Right");
     app.press("Return");

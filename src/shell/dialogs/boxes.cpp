@@ -155,8 +155,8 @@ Answer dlog_getuserdata(std::string_view title, std::string& value, std::string_
     DLG_SetWidth(dialog, kOneValue.text, std::min(length, kWidestField));
     DLG_SetText(dialog, kOneValue.text, value);
     const Answer answer = run_box(dialog, kOneValue, title, {first, second}, icon);
-    if (std::string typed = DLG_GetText(dialog, kOneValue.text); !typed.empty())
-        value = std::move(typed);
+    // An emptied field comes back empty, so that the caller can tell it from the value it offered.
+    value = DLG_GetText(dialog, kOneValue.text);
     return answer;
 }
 
