@@ -119,6 +119,13 @@ TEST(Sampling, TimingBoardHasADurationFilter)
     EXPECT_THAT(app.text(kSequencer), HasSubstr("when (WQN_VME0) is valid for < 50 ns"));
     EXPECT_EQ(when_sent(app, ModelId::WqnVme, [](auto& setup) { return setup.duration_filter; }), 50);
 
+    app.choose({"Edit", "Duration Filter"});
+    app.press("Del");
+    app.press("Return");
+    app.wait_for_dialog("A value is missing.");
+    app.click("OK");
+    EXPECT_THAT(app.text(kSequencer), HasSubstr("is valid for < 50 ns"));
+
     app.activate("WQN_VME");
     app.choose({"Edit", "Duration Filter"});
     app.type("g");
