@@ -177,6 +177,21 @@ TEST(Sequencer, EditsExpressionsDelaysAndSamplingAndGoesBackToSingleEvent)
     EXPECT_THAT(app.text(kSequencerItem), HasSubstr("If (AnyThing) then"));
 }
 
+TEST(Sequencer, NameMenuStartsFromThePresentName)
+{
+    App app("vme");
+    app.click_cell(kSetupPanes.right_body, 1, 3);
+    enter_sequencer(app);
+    app.click_text(kSequencerItem, "VME1", "double");
+    app.wait_for_dialog("Edit Event Expression");
+    app.press("Down");
+    app.wait_until([&] { return !app.pop_up_entries().empty(); });
+    app.press("Down");
+    app.press("Return");
+    app.click("OK");
+    EXPECT_THAT(app.text(kSequencerItem), HasSubstr("If (VME2) then"));
+}
+
 TEST(Sequencer, DelayHoldsTheTriggerBack)
 {
     App app({.board = "vme", .options = {.depth = 64}});

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -245,7 +246,10 @@ std::optional<int> pick_from_menu(MenuId menu, Window& window, Point top_left, i
     pop_up.setMinimumWidth(min_width);
     present_windows();
     pop_up.popup(window.surface->mapToGlobal(QPoint(top_left.x, top_left.y)));
-    pop_up.setActiveAction(pop_up.actions().value(current - 1));
+    // Without a current entry the keys start from the ticked one, the choice that stands.
+    const QList<QAction*> actions = pop_up.actions();
+    const auto ticked = std::ranges::find_if(actions, &QAction::isChecked);
+    pop_up.setActiveAction(current > 0 || ticked == actions.end() ? actions.value(current - 1) : *ticked);
     run_while_visible(pop_up);
 
     // The caller knows only the positions of its own menu.
