@@ -16,7 +16,8 @@ Msg write_list_text(FileReplacement& file, WindowHub& hub, SampleRange range)
     const Result<std::vector<TableColumn>> columns = table_columns(hub);
     if (!columns)
         return columns.error();
-    write_line(title_line(*columns));
+    if (const Msg result = write_line(title_line(*columns)); result != Msg::None)
+        return result;
     return for_each_row(hub, *columns, range, kSamplesPerLoad, "Converting data ...",
                         [&](const TableRow& row) { return write_line(row_line(*columns, row)); });
 }
