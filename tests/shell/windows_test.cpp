@@ -1,4 +1,6 @@
+#include "platform/system/profile.h"
 #include "platform/toolkit/menus.h"
+#include "records/display_data.h"
 #include "records/grid_state.h"
 #include "records/stat_window.h"
 #include "records/trace_info.h"
@@ -9,6 +11,7 @@
 #include "shell/frame/status_bar.h"
 #include "shell/frame/toolbar.h"
 #include "shell/messages.h"
+#include "shell/settings/options.h"
 #include "shell/settings/window_slots.h"
 #include "support/running_toolkit.h"
 
@@ -83,6 +86,24 @@ TEST_F(Shell, TheSixthBusKindDoesNotOverwriteTheNextGroupsSlot)
     close(waveform);
     EXPECT_EQ(get_window_setting(open(WindowKind::List)), Placement::Normal);
     EXPECT_EQ(get_window_setting(open(WindowKind::Waveform, ModelId::SwqnVme)), Placement::Normal);
+}
+
+TEST_F(Shell, AStoredWaveScaleCountsOnlyWithinItsRange)
+{
+    const IndexList rows{{kCodeSample}, {kCodeEnd}};
+    for (const auto& [stored, applied] :
+         {std::pair{"C8", 200}, {"0", kDefaultWaveScale}, {"3E9", kDefaultWaveScale}}) {
+        write_profile(kSettingsFile, kSlotSection, "W1",
+                      std::string("1,0,0,300,400,0,1,y ,") + stored + ",0,F0,0,FF,0");
+        RestoreAppWindowPos();
+        Window& window = open(WindowKind::Waveform);
+        WindowHub& hub = *hub_of(window);
+        hub.data = std::make_unique<DisplayData>();
+        get_window_setting(window);
+        EXPECT_EQ(hub.grid->wave_scale, applied) << stored;
+        EXPECT_EQ(hub.data->wave_rows, rows) << stored;
+        close(window);
+    }
 }
 
 TEST_F(Shell, OnlyTheTimeHistoriesOfTheFirstElementsHaveASlot)
