@@ -98,6 +98,7 @@ enum class Msg : std::int32_t {
     EdgeNotFound = 1104,
     TracerRefused = 1128,
     PrintingFailed = 1200,
+    BadTemplateName = 1201,
 
     // Cursor limits, and the sequencer editor's results: 2000 + n, or 1900 - n for a negative n.
     SeqNotEditable = 2000,

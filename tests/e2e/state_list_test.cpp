@@ -251,7 +251,7 @@ TEST(StateList, SavesOpensAndDeletesTemplates)
     open_state_list(app, short_trace());
     EXPECT_FALSE(app.menu_entry({"Format", "Templates", "Open"}).enabled);
     save_template_as(app, "a,b");
-    app.wait_for_dialog("not valid");
+    app.wait_for_dialog("cannot hold a comma");
     app.press("Return");
     app.type("mine");
     app.press("Return");

@@ -123,7 +123,7 @@ void savetemplate_fnc(const MenuCall& call)
             return;
         const bool exists = std::ranges::find(names, name) != names.end();
         if (!is_valid_template_name(name)) {
-            show_msg(Msg::BadValue, MessageKind::Box);
+            show_msg(Msg::BadTemplateName, MessageKind::Box);
         } else if (!exists || confirm_overwrite(name)) {
             show_failure(save_template(model, templates->type, name, templates->list, exists));
             return;
