@@ -127,6 +127,23 @@ TEST(Desktop, WindowsComeBackWhereTheyWereAlsoFromAPathWithBlanks)
     }
 }
 
+TEST(Desktop, WithoutSavingOnExitTheLayoutLastSavedComesBack)
+{
+    App app;
+    open_trace(app, "a.trc");
+    app.exit();
+    app.start();
+    app.wait_for_window("a.trc");
+    app.choose({"File", "Save Settings on Exit"});
+    open_trace(app, "b.trc");
+    app.exit();
+
+    app.start();
+    app.wait_for_window("a.trc");
+    EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("a.trc")));
+    EXPECT_FALSE(app.menu_entry({"File", "Save Settings on Exit"}).checked);
+}
+
 TEST(Desktop, WindowsOfAnOffLineSessionSurviveTheNextConnection)
 {
     App app("vme");
