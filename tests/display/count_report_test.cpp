@@ -7,6 +7,17 @@ namespace {
 
 constexpr TimeValue kOneSecond{.milliseconds = 1000};
 
+TEST(CountRange, IsOrderedAndWithinTheTrace)
+{
+    constexpr LineRange kTrace{-200, 299};
+    const std::pair<LineRange, LineRange> cases[] = {
+        {{-5, 70}, {-5, 70}},         {{70, -5}, {-5, 70}},     {{-900, 900}, {-200, 299}},
+        {{-900, -300}, {-200, -200}}, {{400, 500}, {299, 299}}, {{500, 400}, {299, 299}},
+    };
+    for (const auto& [asked, counted] : cases)
+        EXPECT_EQ(count_range(asked, kTrace), counted) << asked.first << ".." << asked.last;
+}
+
 TEST(CountReport, WorksOutEveryFigureOfAReply)
 {
     ByteWriter reply;

@@ -51,6 +51,13 @@ TEST(Waveform, MovesItsCursorByKeysAndJumps)
     EXPECT_EQ(cursor_sample(app), 1001U);
 }
 
+TEST(Waveform, OpensOnItsFirstSampleWhenTheTriggerFollowsTheLast)
+{
+    App app;
+    open_waveform(app, counting_vme_trace(1000, 300, 1300));
+    EXPECT_EQ(cursor_sample(app), 1000U);
+}
+
 TEST(Waveform, DragsTheCursorAndTheNearerMarkerWithoutLeavingTraces)
 {
     App app;

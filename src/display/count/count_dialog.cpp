@@ -54,13 +54,6 @@ constexpr ResultItem kPciResults[] = {
 constexpr CountLayout kPlainLayout{DialogId{2066}, 4, 5, 2, 3, kPlainResults};
 constexpr CountLayout kPciLayout{DialogId{2074}, 2, 4, 23, 24, kPciResults};
 
-struct LineRange {
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-
-    bool operator==(const LineRange&) const = default;
-};
-
 enum class TraceLine { First, Cursor, Last };
 
 std::int32_t utGetLogTrcAddr(Window& window, TraceLine which)
@@ -165,11 +158,7 @@ struct CountDialog {
     Msg count()
     {
         read_lines();
-        const auto within_trace = [&](std::int64_t line) {
-            return std::max(allowed.first, std::min(line, allowed.last));
-        };
-        lines = {within_trace(std::min(lines.first, lines.last)),
-                 within_trace(std::max(lines.first, lines.last))};
+        lines = count_range(lines, allowed);
         show_lines(lines);
         const Result<CountReply> reply = count_on_tracer(trace.model->id, lines);
         if (reply)

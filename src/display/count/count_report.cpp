@@ -52,6 +52,12 @@ double bus_cycles(const CountResult& result, const SetupRecord& setup)
 
 } // namespace
 
+LineRange count_range(LineRange asked, LineRange trace)
+{
+    const auto within_trace = [&](std::int64_t line) { return std::clamp(line, trace.first, trace.last); };
+    return {within_trace(std::min(asked.first, asked.last)), within_trace(std::max(asked.first, asked.last))};
+}
+
 CountResult decode_count_reply(ByteView reply)
 {
     ByteReader in(reply);

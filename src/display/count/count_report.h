@@ -11,6 +11,18 @@
 
 namespace tracova {
 
+/// Lines relative to the trigger, both included.
+struct LineRange {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+
+    bool operator==(const LineRange&) const = default;
+};
+
+/// The lines to ask the analyzer for: in order, and within the trace's lines even when none of those
+/// was asked for.
+LineRange count_range(LineRange asked, LineRange trace);
+
 /// What the analyzer has counted. The last five numbers come from PCI analyzers only.
 struct CountResult {
     std::int32_t last_line = 0; ///< Below the one asked for when the analyzer stopped early.
