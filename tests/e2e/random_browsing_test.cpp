@@ -3,6 +3,7 @@
 #include "e2e/trace_windows.h"
 
 #include <bit>
+#include <map>
 #include <random>
 
 namespace tracova {
@@ -106,6 +107,15 @@ protected:
         const std::uint32_t sample = cursor_sample(app);
         ASSERT_LT(sample - kFirst, kCount);
         ASSERT_EQ(app.cell(wave_item::Names, 1, 1), fmt::format("Address\n{:08X}", 4 * sample));
+        // Only the address, the data and AS* change from sample to sample.
+        for (const std::string& cell : app.column(wave_item::Names, 1)) {
+            const std::size_t end_of_name = cell.find('\n');
+            const std::string name = cell.substr(0, end_of_name);
+            if (end_of_name == std::string::npos || name == "Address" || name == "Data" || name == "AS*")
+                continue;
+            const auto steady = steady_values.emplace(name, cell.substr(end_of_name + 1)).first;
+            ASSERT_EQ(cell.substr(end_of_name + 1), steady->second) << name;
+        }
         if (app.visible_cells(wave_item::Names).bottom <= kStrobeRow)
             return;
         ASSERT_EQ(app.cell(wave_item::Names, 1, kStrobeRow), fmt::format("AS*\n{:d}", strobe(sample)));
@@ -132,6 +142,7 @@ protected:
     }
 
     int scale = 100;
+    std::map<std::string, std::string> steady_values;
     App app;
     std::mt19937 random{static_cast<unsigned>(GetParam())};
 };
