@@ -98,6 +98,10 @@ TEST_F(ConsoleEditor, HistoryKeepsNineLinesAndMatchesByPrefix)
         press(Key::Down);
     EXPECT_EQ(line(), "PCI:");
     EXPECT_EQ(record.cursor.column, 5);
+
+    for (const char* command : {"x 100", "x 1000", "x 1"})
+        enter(command);
+    EXPECT_EQ(recall_all(), (Texts{"x 1", "x 1000", "d 1", "j", "i", "h", "g", "f", "e"}));
 }
 
 TEST_F(ConsoleEditor, AnswersPromptsWithSingleKeys)

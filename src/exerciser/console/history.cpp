@@ -33,10 +33,11 @@ std::string_view entry_text(CommandHistory& history, int slot)
     return {entry(history, slot).data(), kConsoleColumns};
 }
 
-std::optional<int> newest_match(CommandHistory& history, std::string_view input)
+/// The oldest entry that begins with the input. Were it the newest, a line that repeats the start of two
+/// entries would be stored nowhere.
+std::optional<int> oldest_match(CommandHistory& history, std::string_view input)
 {
-    for (int slot = history.head; slot != history.tail;) {
-        slot = before(slot);
+    for (int slot = history.tail; slot != history.head; slot = after(slot)) {
         if (entry_text(history, slot).starts_with(input))
             return slot;
     }
@@ -64,7 +65,7 @@ void append_entry(CommandHistory& history, std::string_view input)
 void drive_history_add(ConsoleRecord& console, std::string_view input)
 {
     CommandHistory& history = current_history(console);
-    const auto match = newest_match(history, input);
+    const auto match = oldest_match(history, input);
     if (!trimmed(input).empty() && match != before(history.head)) {
         if (match)
             remove_entry(history, *match);
