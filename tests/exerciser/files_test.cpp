@@ -64,7 +64,11 @@ TEST(ParameterFile, IsRefusedWhenAnythingIsOutOfRange)
                                                             {kCommandsAt + 25, 5},
                                                             {kTargetAt + 10, 0},
                                                             {kTargetAt + 10, 12},
+                                                            {kTargetAt + 12, 7},
                                                             {kTargetAt + 13, 4},
+                                                            {kTargetAt + 14, 0},
+                                                            {kTargetAt + 14, 3},
+                                                            {kHistoryAt - 1, 0x10},
                                                             {kHistoryAt, 10},
                                                             {kHistoryAt + 3, 0xFF},
                                                             {kHistoryAt + 810, 10}};

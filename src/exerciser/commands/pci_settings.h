@@ -94,6 +94,9 @@ constexpr std::uint32_t target_window_size(int size_choice)
 /// The cacheline sizes, as the exerciser spells them, from choice 1.
 inline constexpr std::array<std::string_view, 3> kCachelineTexts = {"0", "8", "16"};
 
+/// The items of the menu that chooses what the exerciser does when a target asks it to retry.
+inline constexpr int kRetryChoices = 2;
+
 struct PgxrOptions {
     std::uint8_t latency = 0;
     std::uint8_t cacheline_choice = 1;

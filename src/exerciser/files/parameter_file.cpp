@@ -1,5 +1,6 @@
 #include "exerciser/files/parameter_file.h"
 
+#include "exerciser/commands/command_rules.h"
 #include "platform/system/text.h"
 
 #include <algorithm>
@@ -108,9 +109,12 @@ DriveSlave read_target(FieldReader& fields)
 
 PgxrOptions read_options(FieldReader& fields)
 {
-    return {.latency = fields.in.u8(),
+    // Values that no dialog gives would reach the exerciser in the "opt" line sent on loading.
+    const std::uint8_t latency = fields.in.u8();
+    fields.in_range = fields.in_range && fit_latency(latency) == latency;
+    return {.latency = latency,
             .cacheline_choice = fields.choice(std::uint8_t{kCachelineTexts.size()}),
-            .retry_choice = fields.in.le<std::uint16_t>(),
+            .retry_choice = static_cast<std::uint16_t>(fields.word(1, kRetryChoices)),
             .fast_back_to_back = fields.flag(),
             .generate_serr = fields.flag(),
             .parity_checking = fields.flag()};
@@ -180,7 +184,8 @@ Result<ExerciserParamFile> parse_parameter_file(ByteView bytes)
         file.commands[slot] = read_command(fields);
     file.target = read_target(fields);
     file.options = read_options(fields);
-    file.interrupts = fields.in.u8() & 0x0F;
+    constexpr int kAllLines = (1 << kInterruptLetters.size()) - 1;
+    file.interrupts = static_cast<PgxrInterrupts>(fields.within(fields.in.u8(), 0, kAllLines));
     file.command_history = read_history(fields);
     file.reply_history = read_history(fields);
     fields.in.read_le(file.loop_count);
