@@ -124,6 +124,10 @@ int Form::handle(Event& event)
         shell_hooks().reset_statusbar)
         shell_hooks().reset_statusbar();
 
+    // Before the focus moves on, since the rules may enable the field that it moves to.
+    if (event.is_key_down(Key::Tab) && !menus_.contains(focus_) && !DLG_IsButton(dialog, focus_) &&
+        !validate(focus_))
+        return 0;
     if (event.is_key_down(Key::Return) && !DLG_IsButton(dialog, focus_)) {
         if (!menus_.contains(focus_) && !validate(focus_))
             return 0;

@@ -153,6 +153,7 @@ TEST(VmeExerciser, StopsAtErrorsStepsAndAborts)
     app.pick(Execution, "Single step");
     app.fill(Repeat, "0");
     app.press("Tab");
+    EXPECT_EQ(app.focus(), Increment) << "the field that the repeat count has just enabled";
     app.fill(Increment, "2");
     app.click("OK");
     for (const char* address : {"00000000", "00000008"}) {
