@@ -185,8 +185,10 @@ void send(Tracer& tracer, Packet packet)
 
 void send_stream(Tracer& tracer, std::vector<Packet> packets)
 {
-    for (Packet& packet : packets)
-        enqueue(tracer, {std::move(packet), packets.size() > 1, &packet == &packets.front()});
+    for (Packet& packet : packets) {
+        const bool opens = &packet == &packets.front();
+        enqueue(tracer, {std::move(packet), packets.size() > 1, opens});
+    }
 }
 
 void send_error(Tracer& tracer, Error error)

@@ -117,7 +117,7 @@ void drive_sidebands(const PciPins& pins, Sample& sample, const BusCycle& cycle)
 void drive_handshake(const PciPins& pins, Sample& sample, const BusCycle& cycle, bool last_clock)
 {
     const Ending ending = cycle.ending;
-    const bool selected = ending != Ending::NoResponse && !(last_clock && ending == Ending::BusError);
+    const bool selected = ending != Ending::NoResponse && (!last_clock || ending != Ending::BusError);
     pins.frame.assert_low(sample, cycle.more);
     pins.req64.assert_low(sample, cycle.more && cycle.bytes == 8);
     pins.irdy.assert_low(sample, true);

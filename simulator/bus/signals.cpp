@@ -1,6 +1,7 @@
 #include "simulator/bus/signals.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tracova::sim {
 
@@ -49,17 +50,17 @@ void Signal::set(Sample& sample, std::uint64_t value) const
 std::uint64_t Signal::get(const Sample& sample) const
 {
     std::uint64_t value = 0;
-    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run)
-        value = value << run->width | (sample[run->byte] >> run->shift & ((1u << run->width) - 1));
+    for (const auto& run : std::views::reverse(runs_))
+        value = value << run.width | (sample[run.byte] >> run.shift & ((1u << run.width) - 1));
     return value;
 }
 
 std::vector<int> bits_of(const std::vector<int>& byte_positions)
 {
     std::vector<int> bits;
-    for (auto position = byte_positions.rbegin(); position != byte_positions.rend(); ++position)
+    for (const int position : std::views::reverse(byte_positions))
         for (int bit = 0; bit < 8; ++bit)
-            bits.push_back(*position * 8 + bit);
+            bits.push_back(position * 8 + bit);
     return bits;
 }
 

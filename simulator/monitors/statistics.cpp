@@ -82,9 +82,11 @@ bool Statistics::find_trigger(Run& run)
         phases.clear();
         (samples_timing(*run.awaited_trigger) ? run.meter.sampler.levels
                                               : run.meter.sampler.transfers)(*cycle, phases);
-        for (const Phase& phase : phases)
-            if (step(*run.awaited_trigger, phase.sample, run.waited += phase.length).trigger)
+        for (const Phase& phase : phases) {
+            run.waited += phase.length;
+            if (step(*run.awaited_trigger, phase.sample, run.waited).trigger)
                 return true;
+        }
     }
     return false;
 }
