@@ -140,7 +140,94 @@ ToolbarTable table(std::initializer_list<std::initializer_list<Entry>> groups)
     return buttons;
 }
 
+/// The groups that several sets share; they refer to lists that `make_set` holds.
+struct SharedGroups {
+    std::initializer_list<Entry> files;
+    std::initializer_list<Entry> boards;
+    std::initializer_list<Entry> windows;
+    std::initializer_list<Entry> help;
+};
+
 // clang-format off
+ToolbarTable setup_set(const SharedGroups& shared)
+{
+    return table({
+        {hidden(New), Open, {Save, "filesave_fnc", "Save the active setup to a file"}},
+        {StateSampling, TimingSampling, hidden(DurationFilter)},
+        {TriggerStart, TriggerQuarter, TriggerMiddle, TriggerThreeQuarters, TriggerEnd},
+        {Undo,
+         {Cut, "editcut_fnc", "Remove selected signal(s), event(s) or sequencer statements",
+          "Select a signal or an event to allow cut"},
+         Copy, Paste, Insert, Clear},
+        {Run, RunMultiple, Halt, HaltAll, ShowTrace},
+        {Statistics, ViolationMonitor, Exerciser, Terminal},
+        shared.windows, shared.help});
+}
+
+ToolbarTable trace_set(const SharedGroups& shared)
+{
+    return table({
+        {hidden(New), Open,
+         {Save, "filesave_fnc", "Save the current trace to a file", "Only trace data on the tracer can be saved"},
+         {Print, "fileprint_fnc", "Print current trace window"}},
+        {Undo, Cut,
+         {Copy, "editcopy_fnc", "Copy the selected signal(s) to the clipboard", "Select a signal to allow copy"},
+         {Paste, "editpaste_fnc", "Paste the signal(s) from clipboard", kNothingToPaste},
+         Insert},
+        {EditPattern, PreviousMatch, NextMatch, Extract, PreviousEdge, NextEdge, hidden(MarkerY), hidden(MarkerZ)},
+        {FirstLine, LastLine, TriggerLine, LineNumber},
+        {hidden(Scale), hidden(ZoomIn), hidden(ZoomOut), Decode},
+        {Terminal},
+        {Cascade, TileHorizontally, TileVertically, ArrangeIcons, NewList, NewWaveform},
+        shared.help});
+}
+
+ToolbarTable statistics_set(const SharedGroups& shared)
+{
+    return table({
+        {{Run, "statrun_fnc", "Run the statistics", "Statistics already running"},
+         {RunMultiple, "statcont_fnc", "Continue to run without resetting the counters",
+          "Statistics already running"},
+         {Halt, "stathalt_fnc", "Halt the statistics", "Statistics is already halted/Tracer offline"}},
+        {EventCounting, BusUtilization, TransferRate, BusProfile},
+        {Histogram, TimeHistory, Grid, {Options, "countoptions_fnc", "Select statistics count options"}},
+        shared.boards, shared.windows, shared.help});
+}
+
+ToolbarTable violation_monitor_set(const SharedGroups& shared)
+{
+    return table({
+        shared.files,
+        {{Run, "vqzmviolenable_func"}, {Halt, "vqzmvioldisable_fnc"},
+         {Clear, "vqzmviolclear_fnc", "Clear all violations"}},
+        {ToolbarButton{EditPattern, "vqzmmaskselect_fnc", "Allow mask editing",
+                       "Only allowed when running and in black cockpit mode", "Disable mask editing", 0,
+                       kToolDisabled | kToolToggle},
+         SelectAllMasks, SelectNoMasks},
+        {{Options, "vqzmmodes_fnc", "", "", 1}},
+        {Terminal, Exerciser},
+        shared.windows,
+        {HelpContents, HelpTopic, {ContextHelp, "helpcontext_fnc", "Help for selected violation"}}});
+}
+
+ToolbarTable console_set(const SharedGroups& shared)
+{
+    return table({
+        {New, Open, {Save, "filesave_fnc", "Save Execiser parameters to file", kCannotSave},
+         {Print, "fileprint_fnc", "Print Exerciser data", kCannotPrint}},
+        {{Cut, "driveeditcut_fnc", "Cut selected text", "Select an area in command line only to cut"},
+         {Copy, "driveeditcopy_fnc", "Copy selected text to clipboard", "Select an area to copy"},
+         {Paste, "driveeditpaste_fnc", "Paste selected text from clipboard", "Must have text in scrap to paste"},
+         {Clear, "driveeditclear_fnc", "Clear buffer"}},
+        {{Run, "drivescriptrun_fnc", "Run script"}, {RunMultiple, "drivescriptrunloop_fnc", "Run script in loop"},
+         {Halt, "drivescriptstop_fnc", "Stop script"}},
+        {{Exerciser, "drivecommon_fnc", "Open last used master or local dialog box", "", 1}},
+        {{Options, "driveoptions_fnc", "Open option dialog box", "", 1}},
+        {ViolationMonitor},
+        shared.windows,
+        {HelpContents, HelpTopic, {ContextHelp, "helpcontext_fnc", "Help for selected command string"}}});
+}
+
 ToolbarTable make_set(ButtonSet set)
 {
     const std::initializer_list<Entry> files{
@@ -148,75 +235,17 @@ ToolbarTable make_set(ButtonSet set)
     const std::initializer_list<Entry> boards{ViolationMonitor, Exerciser, Terminal};
     const std::initializer_list<Entry> windows{Cascade, TileHorizontally, TileVertically, ArrangeIcons};
     const std::initializer_list<Entry> help{HelpContents, HelpTopic};
+    const SharedGroups shared{files, boards, windows, help};
 
     switch (set) {
-    case ButtonSet::Setup:
-        return table({
-            {hidden(New), Open, {Save, "filesave_fnc", "Save the active setup to a file"}},
-            {StateSampling, TimingSampling, hidden(DurationFilter)},
-            {TriggerStart, TriggerQuarter, TriggerMiddle, TriggerThreeQuarters, TriggerEnd},
-            {Undo,
-             {Cut, "editcut_fnc", "Remove selected signal(s), event(s) or sequencer statements",
-              "Select a signal or an event to allow cut"},
-             Copy, Paste, Insert, Clear},
-            {Run, RunMultiple, Halt, HaltAll, ShowTrace},
-            {Statistics, ViolationMonitor, Exerciser, Terminal},
-            windows, help});
-    case ButtonSet::Trace:
-        return table({
-            {hidden(New), Open,
-             {Save, "filesave_fnc", "Save the current trace to a file", "Only trace data on the tracer can be saved"},
-             {Print, "fileprint_fnc", "Print current trace window"}},
-            {Undo, Cut,
-             {Copy, "editcopy_fnc", "Copy the selected signal(s) to the clipboard", "Select a signal to allow copy"},
-             {Paste, "editpaste_fnc", "Paste the signal(s) from clipboard", kNothingToPaste},
-             Insert},
-            {EditPattern, PreviousMatch, NextMatch, Extract, PreviousEdge, NextEdge, hidden(MarkerY), hidden(MarkerZ)},
-            {FirstLine, LastLine, TriggerLine, LineNumber},
-            {hidden(Scale), hidden(ZoomIn), hidden(ZoomOut), Decode},
-            {Terminal},
-            {Cascade, TileHorizontally, TileVertically, ArrangeIcons, NewList, NewWaveform},
-            help});
+    case ButtonSet::Setup: return setup_set(shared);
+    case ButtonSet::Trace: return trace_set(shared);
     case ButtonSet::Search:
         return table({files, {Undo, Cut, Copy, Paste, Insert, Clear}, {PreviousMatch, NextMatch, Extract},
                       boards, windows, help});
-    case ButtonSet::Statistics:
-        return table({
-            {{Run, "statrun_fnc", "Run the statistics", "Statistics already running"},
-             {RunMultiple, "statcont_fnc", "Continue to run without resetting the counters",
-              "Statistics already running"},
-             {Halt, "stathalt_fnc", "Halt the statistics", "Statistics is already halted/Tracer offline"}},
-            {EventCounting, BusUtilization, TransferRate, BusProfile},
-            {Histogram, TimeHistory, Grid, {Options, "countoptions_fnc", "Select statistics count options"}},
-            boards, windows, help});
-    case ButtonSet::ViolationMonitor:
-        return table({
-            files,
-            {{Run, "vqzmviolenable_func"}, {Halt, "vqzmvioldisable_fnc"},
-             {Clear, "vqzmviolclear_fnc", "Clear all violations"}},
-            {ToolbarButton{EditPattern, "vqzmmaskselect_fnc", "Allow mask editing",
-                           "Only allowed when running and in black cockpit mode", "Disable mask editing", 0,
-                           kToolDisabled | kToolToggle},
-             SelectAllMasks, SelectNoMasks},
-            {{Options, "vqzmmodes_fnc", "", "", 1}},
-            {Terminal, Exerciser},
-            windows,
-            {HelpContents, HelpTopic, {ContextHelp, "helpcontext_fnc", "Help for selected violation"}}});
-    case ButtonSet::Console:
-        return table({
-            {New, Open, {Save, "filesave_fnc", "Save Execiser parameters to file", kCannotSave},
-             {Print, "fileprint_fnc", "Print Exerciser data", kCannotPrint}},
-            {{Cut, "driveeditcut_fnc", "Cut selected text", "Select an area in command line only to cut"},
-             {Copy, "driveeditcopy_fnc", "Copy selected text to clipboard", "Select an area to copy"},
-             {Paste, "driveeditpaste_fnc", "Paste selected text from clipboard", "Must have text in scrap to paste"},
-             {Clear, "driveeditclear_fnc", "Clear buffer"}},
-            {{Run, "drivescriptrun_fnc", "Run script"}, {RunMultiple, "drivescriptrunloop_fnc", "Run script in loop"},
-             {Halt, "drivescriptstop_fnc", "Stop script"}},
-            {{Exerciser, "drivecommon_fnc", "Open last used master or local dialog box", "", 1}},
-            {{Options, "driveoptions_fnc", "Open option dialog box", "", 1}},
-            {ViolationMonitor},
-            windows,
-            {HelpContents, HelpTopic, {ContextHelp, "helpcontext_fnc", "Help for selected command string"}}});
+    case ButtonSet::Statistics: return statistics_set(shared);
+    case ButtonSet::ViolationMonitor: return violation_monitor_set(shared);
+    case ButtonSet::Console: return console_set(shared);
     case ButtonSet::Terminal: return table({files, windows, help});
     case ButtonSet::NoWindow: break;
     }
