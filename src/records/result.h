@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace tracova {
@@ -12,7 +13,9 @@ namespace tracova {
 template <typename T>
 class [[nodiscard]] Result {
 public:
-    template <std::convertible_to<T> U = T>
+    /// Never taken for a `Result` itself, which the copy and move constructors handle.
+    template <std::convertible_to<T> U = T,
+              std::enable_if_t<!std::same_as<std::remove_cvref_t<U>, Result>, int> = 0>
     Result(U&& value) : value_(std::forward<U>(value))
     {
     }
