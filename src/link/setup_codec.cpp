@@ -158,8 +158,10 @@ void next_item(StreamReader& in)
 /// The length of a table from the index of its last entry; 0, and a failure, when it has no such room.
 std::size_t table_length(StreamReader& in, int last, int capacity)
 {
-    if (last >= -1 && last < capacity)
-        return static_cast<std::size_t>(last + 1);
+    if (last >= -1 && last < capacity) {
+        const int length = last + 1;
+        return static_cast<std::size_t>(length);
+    }
     in.fail(Msg::BadDelimiter);
     return 0;
 }
@@ -234,14 +236,14 @@ void read_program(StreamReader& in, SeqData& seq, const EventList& events)
     seq.sampling = in.u8();
     next_item(in);
 
-    seq.last_branch = in.be<std::int8_t>();
+    seq.last_branch = seq_last_index(in.u8());
     for (SeqBranch& branch : std::span(seq.branches).first(table_length(in, seq.last_branch, kSeqBranches)))
         read_branch(in, branch);
     read_pool(in, seq);
     read_counters_and_timers(in, seq);
 
     seq.halt_state = in.u8();
-    seq.last_state = in.be<std::int8_t>();
+    seq.last_state = seq_last_index(in.u8());
     for (SeqState& state : std::span(seq.states).first(table_length(in, seq.last_state, kSeqStates))) {
         state.flags = flags_from_wire(in.u8());
         read_branch(in, state.store);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -131,6 +132,12 @@ struct SeqData {
 
     bool operator==(const SeqData&) const = default;
 };
+
+/// A `last_...` index as one byte holds it, where all ones is -1.
+constexpr int seq_last_index(std::uint8_t byte)
+{
+    return byte == std::numeric_limits<std::uint8_t>::max() ? -1 : byte;
+}
 
 /// A state without lines or branches that stores every sample.
 SeqState make_end_state(SamplingModeFlags sampling);

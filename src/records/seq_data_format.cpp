@@ -62,7 +62,7 @@ bool load_settings(ByteReader& in, SeqData& seq, std::span<const EventRecord> ev
 
 bool load_tables(ByteReader& in, SeqData& seq)
 {
-    seq.last_branch = in.le<std::int8_t>();
+    seq.last_branch = seq_last_index(in.u8());
     if (seq.last_branch >= kSeqBranches)
         return false;
     for (int index = 0; index <= seq.last_branch; ++index)
@@ -81,7 +81,7 @@ bool load_tables(ByteReader& in, SeqData& seq)
         unit = static_cast<DelayUnit>(in.u8());
     seq.halt_state = in.u8();
 
-    const int last_stored = in.le<std::int8_t>();
+    const int last_stored = seq_last_index(in.u8());
     if (last_stored > kSeqStates)
         return false;
     seq.last_state = std::min(last_stored, kSeqStates - 1);
