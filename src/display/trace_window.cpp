@@ -27,7 +27,7 @@ constexpr JumpKey kJumpKeys[] = {
     {Key::Home, jumptriggerline_fnc},
 };
 
-std::string or_unknown(std::string text)
+std::string or_unknown(const std::string& text)
 {
     return text.empty() ? "UNKNOWN" : text;
 }

@@ -4,6 +4,7 @@
 #include "records/trace_info.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace tracova {
@@ -89,8 +90,8 @@ Msg remove_entries(const ColumnEditor& editor, const Entries& entries)
     if (editor.before_cut)
         editor.before_cut(editor.grid.window);
     IndexList changed = editor.list;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        indexlist_cut(changed, entry->side, entry->position);
+    for (const auto& entry : std::views::reverse(entries))
+        indexlist_cut(changed, entry.side, entry.position);
     return replace_list(editor, std::move(changed), ColumnChange::Removed);
 }
 

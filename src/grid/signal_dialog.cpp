@@ -126,6 +126,7 @@ IndexList signaldlog_createmodal(const WindowHub& hub)
     if (signals.empty())
         return {};
     std::vector<std::string> names;
+    names.reserve(signals.size());
     for (const OfferedSignal& signal : signals)
         names.push_back(signal.name);
 

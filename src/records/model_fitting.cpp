@@ -54,6 +54,7 @@ std::vector<bool> offered_fields(const ModelRecord& model, const IndexList& setu
                                  SamplingModeFlags mode, SignalUse use)
 {
     std::vector<bool> offered;
+    offered.reserve(model.fields.size());
     for (const FieldDef& field : model.fields)
         offered.push_back(check_hw_dependent(field, setup_columns, mode, use));
     return offered;

@@ -28,6 +28,7 @@ auto each_sample(Samples samples, Get get)
 std::vector<ByteLane> make_lanes(const ByteMap& map, Samples samples)
 {
     std::vector<ByteLane> lanes;
+    lanes.reserve(map.positions.size());
     for (const int position : map.positions)
         lanes.push_back(each_sample(samples, [position](const Sample& sample) { return sample[position]; }));
     return lanes;
@@ -91,6 +92,7 @@ DisplayData& make_display_common(WindowHub& hub, const SampleBuffer& buffer)
 std::vector<ListColumn> make_list_columns(const ModelRecord& model, Samples samples)
 {
     std::vector<ListColumn> columns;
+    columns.reserve(model.fields.size());
     for (const FieldDef& field : model.fields)
         columns.push_back({field.name, static_cast<int>(field.bits.size()), field_values(field, samples)});
     return columns;

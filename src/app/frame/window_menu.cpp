@@ -85,6 +85,7 @@ Window* selwindlog_create()
     if (windows.empty())
         return nullptr;
     std::vector<std::string> titles;
+    titles.reserve(windows.size());
     for (const Window* window : windows)
         titles.push_back(WND_GetTitle(*window).empty() ? "Warning: No Title" : WND_GetTitle(*window));
 

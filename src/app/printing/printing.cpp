@@ -87,6 +87,7 @@ Msg printer_setup()
 {
     const std::vector<PrinterEntry> printers = installed_printers();
     std::vector<std::string> texts;
+    texts.reserve(printers.size());
     for (const PrinterEntry& printer : printers)
         texts.push_back(fmt::format("{} on {}", printer.name, display_text(printer.port)));
 

@@ -11,6 +11,8 @@
 #include "shell/documents.h"
 #include "shell/messages.h"
 
+#include <ranges>
+
 namespace tracova {
 namespace {
 
@@ -20,12 +22,12 @@ void delete_selected_list_columns(Window& window)
     const Grid grid = *grid_of(window);
     for (const Side side : kBothSides) {
         const std::vector<int> selected = selected_columns(grid, side);
-        for (auto column = selected.rbegin(); column != selected.rend(); ++column) {
-            const IndexCode code = indexlist_find(grid.hub.data->list_columns, side, *column);
+        for (const int column : std::views::reverse(selected)) {
+            const IndexCode code = indexlist_find(grid.hub.data->list_columns, side, column);
             if (code == kCodeSample || !is_column_code(code))
                 continue;
-            LST_DeleteColumns(grid.header(side), *column);
-            LST_DeleteColumns(grid.body(side), *column);
+            LST_DeleteColumns(grid.header(side), column);
+            LST_DeleteColumns(grid.body(side), column);
         }
     }
 }

@@ -85,6 +85,7 @@ std::string drive_build_command(PciSlot slot, const PciCommandParams& params)
 {
     const PciCommandDescriptor& descriptor = pci_descriptor(slot);
     std::vector<Argument> arguments;
+    arguments.reserve(descriptor.arguments.size());
     for (const PciField field : descriptor.arguments)
         arguments.push_back(argument(descriptor, params, field));
     while (arguments.size() > descriptor.required_arguments && arguments.back().may_be_left_out)

@@ -112,6 +112,7 @@ bool set_default_printer(const PrinterEntry& entry)
 std::vector<std::string> paper_names()
 {
     std::vector<std::string> names;
+    names.reserve(kPapers.size());
     for (const QPageSize::PageSizeId id : kPapers)
         names.push_back(from_qt(QPageSize::key(id)));
     return names;

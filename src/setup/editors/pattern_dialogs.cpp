@@ -94,13 +94,13 @@ bool choice_offers_width(const PatternEdit& edit)
     const bool range = is_range_pattern(edit.event, edit.column);
     if (is_pci_state_model(model.id))
         return !range && (is_address(code) || (edit.hub.trace->setup->options & kOptionBus64));
-    return !(range && model.id == ModelId::Vme && code == kCodeData);
+    return !range || model.id != ModelId::Vme || code != kCodeData;
 }
 
 bool may_be_range(const WindowHub& hub, const PatternColumn& column)
 {
     return hub.kind == WindowKind::Setup && column.code != kCodeData64 &&
-           !(column.code == kCodeAddress64 && is_pci_state_model(column.model->id));
+           (column.code != kCodeAddress64 || !is_pci_state_model(column.model->id));
 }
 
 Step bned_edit(PatternEdit& edit)
@@ -187,8 +187,9 @@ bool range_edit(PatternEdit& edit)
         const std::string high = DLG_GetText(dialog, High);
         if (low < high) {
             edit.column = range_column(dialog, edit);
-            set_hex_pattern(edit.event, edit.column,
-                            with_negation(low + '-' + high, DLG_IsChecked(dialog, Negate)));
+            std::string range = low + '-';
+            range += high;
+            set_hex_pattern(edit.event, edit.column, with_negation(range, DLG_IsChecked(dialog, Negate)));
             return true;
         }
         editor_message("Low Range must be smaller than High Range");

@@ -33,7 +33,7 @@ std::string field_cell(EventRecord& event, const PatternColumn& column)
 
 std::string byte_enables_cell(const EventRecord& event, const FieldDef& field, Bus64Status status)
 {
-    const std::string text = get_binary(event, field);
+    std::string text = get_binary(event, field);
     if (status == Bus64Status::Data64 || field.bits.size() <= kByteEnablesOf32Bits)
         return text;
     return with_negation(text.substr(text.size() - kByteEnablesOf32Bits), is_negated(text));

@@ -98,7 +98,7 @@ std::optional<CompiledExpression> compile_keyword(Scanner& in, ExpressionUse use
     Scanner ahead = in;
     const std::string_view word = ahead.name();
     const bool anything = word == (use == ExpressionUse::Condition ? "ANYTHING" : "ALL");
-    if (!anything && !(use == ExpressionUse::Qualifier && word == "NOTHING"))
+    if (!anything && (use != ExpressionUse::Qualifier || word != "NOTHING"))
         return std::nullopt;
     in = ahead;
     if (anything)
@@ -119,7 +119,7 @@ bool ends_operand(ExprCode code)
 bool may_follow(ExprCode earlier, ExprCode later)
 {
     return ends_operand(earlier) != starts_operand(later) &&
-           !(earlier == ExprCode::Not && later == ExprCode::Not);
+           (earlier != ExprCode::Not || later != ExprCode::Not);
 }
 
 std::optional<ExpressionFault> check_order(const Expression& tokens,

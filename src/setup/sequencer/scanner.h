@@ -33,13 +33,14 @@ struct Scanner {
         return true;
     }
 
-    /// The index of the first of `words` that comes next together with `following`.
+    /// The index of the first of `words` that comes next together with `following`; the lists are short
+    /// enough for a byte.
     template <typename Words>
     std::optional<std::uint8_t> one_of(const Words& words, std::string_view following)
     {
-        for (std::uint8_t index = 0; index < words.size(); ++index) {
+        for (std::size_t index = 0; index < words.size(); ++index) {
             if (accept(words[index], following))
-                return index;
+                return static_cast<std::uint8_t>(index);
         }
         return std::nullopt;
     }

@@ -144,7 +144,7 @@ EditFlags check_edit_possibility()
     const UndoRecord& undo = *grid->hub.undo;
     flags.undo = (undo.kind == EditKind::Cut || undo.kind == EditKind::Insert) &&
                  !(undo.entries.empty() && undo.events.empty()) &&
-                 !(grid->hub.kind == WindowKind::SearchPattern && rows_are_selected(*grid));
+                 (grid->hub.kind != WindowKind::SearchPattern || !rows_are_selected(*grid));
     return flags;
 }
 

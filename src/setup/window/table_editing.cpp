@@ -162,6 +162,7 @@ Msg events_undo(const SetupView& view)
     if (undo.events.empty())
         return Msg::NothingSelected;
     std::vector<int> rows;
+    rows.reserve(undo.events.size());
     for (const EventClipEntry& entry : undo.events)
         rows.push_back(entry.position.row);
     const Msg result = undo.kind == EditKind::Cut

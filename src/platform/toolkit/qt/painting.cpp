@@ -23,12 +23,12 @@ QColor ground_of(const Window& window)
 
 void paint_lists(Window& window, bool all)
 {
-    for (std::size_t i = 0; i < window.items.size(); ++i) {
-        List* list = window.items[i]->list.get();
+    for (const auto& item : window.items) {
+        List* list = item->list.get();
         if (!list)
             continue;
         list->dirty |= all;
-        if (list->dirty && list->drawing && !window.items[i]->widget->isHidden())
+        if (list->dirty && list->drawing && !item->widget->isHidden())
             paint_list(*list);
     }
 }
