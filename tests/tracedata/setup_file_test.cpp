@@ -106,8 +106,10 @@ TEST_F(SetupFile, DamageIsReportedAndChangesNothing)
         {SetupBytes{.event_limit = "\x09"}.text(), Msg::NotSetupFile},
         {SetupBytes{.first_slot = "\x03"}.text(), Msg::NotSetupFile},
         {SetupBytes{.last_branch = "\x40"}.text(), Msg::NotSetupFile},
+        {SetupBytes{.last_branch = "\xC8"}.text(), Msg::NotSetupFile},
         {SetupBytes{.pool = "\x00\x02"s + std::string(513, '\x0F')}.text(), Msg::NotSetupFile},
         {SetupBytes{.last_state = "\x11"}.text(), Msg::NotSetupFile},
+        {SetupBytes{.last_state = "\xC8"}.text(), Msg::NotSetupFile},
         {SetupBytes{.first_counted = "\x03"}.text(), Msg::NotSetupFile},
     };
     const auto pci = connect_model(ModelId::Pci);
