@@ -98,6 +98,10 @@ TEST_P(SequencerOn, ProgramBuiltInTheEditorCatchesItsTrace)
     app.wait_for_window("Sampling Status");
     app.activate("Setup");
     wait_for_state("> 1.a");
+    // Coming back to the window prints the program anew, and the mark of the running state stays.
+    app.activate("Sampling Status");
+    app.activate("Setup");
+    EXPECT_THAT(app.text(kSequencerItem), HasSubstr("> 1.a"));
     send({0x1000, 0x2000, 0x1000, 0x1000});
     wait_for_state("> 2.a");
     send({0x3000, 0x2000});

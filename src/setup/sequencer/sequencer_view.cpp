@@ -2,6 +2,7 @@
 
 #include "grid/grid.h"
 #include "link/targets.h"
+#include "link/tracer_status.h"
 #include "platform/toolkit/items.h"
 #include "platform/toolkit/lists.h"
 #include "records/grid_state.h"
@@ -28,6 +29,14 @@ constexpr std::array kTableItems{kSetupPanes.left_body, kSetupPanes.right_body, 
 constexpr int kMinLines = 3;
 constexpr int kMinColumns = 10;
 constexpr int kFramePixels = 3;
+
+/// The slot that each bus kind's sequencer was last reported in, by `bus_index`. A program printed anew
+/// while its target runs keeps the mark, which the tracer sends again only when the slot changes.
+auto reported_slots = [] {
+    std::array<std::uint8_t, kBusKindCount> none;
+    none.fill(UINT8_MAX);
+    return none;
+}();
 
 constexpr std::pair<Key, SeqCommand> kCommandKeys[] = {
     {Key::Up, SeqCommand::PreviousLine},    {Key::PageUp, SeqCommand::PreviousLine},
@@ -81,10 +90,21 @@ void set_text(Window& window, int item, const std::string& text)
         DLG_SetText(window, item, text);
 }
 
+std::optional<int> running_slot(const View& view)
+{
+    const BusKind bus = model_info(view.model.id).bus_kind;
+    const SamplingState state = check_targetstate(view.model.id);
+    const bool runs = state == SamplingState::WaitingForTrigger || state == SamplingState::TriggerFound;
+    if (!runs || !view.setup.is_current || !is_selected_target(view.model.id) || bus >= BusKind::Timing ||
+        reported_slots[bus_index(bus)] >= kSeqStates)
+        return std::nullopt;
+    return reported_slots[bus_index(bus)];
+}
+
 void show_program(const View& view)
 {
     const ProgramText text = program_of(view);
-    set_text(view.window, kSequencerItem, get_sequencer_string(text));
+    set_text(view.window, kSequencerItem, get_sequencer_string(text, running_slot(view)));
     select_span(view.window, kSequencerItem, get_current_cursor(text, editor.cursor));
 }
 
@@ -277,6 +297,7 @@ void sequencer_state(Window& window, int slot)
 
 void set_seq_state(ByteView slots)
 {
+    std::copy_n(slots.begin(), std::min(slots.size(), reported_slots.size()), reported_slots.begin());
     for (Window* window : WND_List()) {
         const auto view = view_of(*window);
         if (!view || !view->setup.is_current || !is_selected_target(view->model.id))
