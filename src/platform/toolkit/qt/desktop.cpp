@@ -119,12 +119,6 @@ QRect place_in(QRect room, Arrangement arrangement, int index, int count)
 
 } // namespace
 
-Toolkit& toolkit()
-{
-    static Toolkit state;
-    return state;
-}
-
 void WX_Start(int& argc, char** argv)
 {
     // Only at whole-number scales are lines exact and does exclusive-or erase them.
@@ -244,13 +238,6 @@ void DESK_Arrange(Arrangement arrangement)
 Rect WX_deskRect()
 {
     return from_qt(QRect({}, toolkit().desktop->screen()->size()));
-}
-
-void WX_Beep()
-{
-    ++toolkit().beeps;
-    if (application)
-        QApplication::beep();
 }
 
 void WX_SetCursor(Cursor cursor)
