@@ -8,6 +8,11 @@
 namespace tracova {
 namespace {
 
+// A local address keeps 22 bits; one above the last local address wraps into the 2 MB of local memory.
+constexpr std::uint64_t kLocalAddressMask = 0x3FFFFF;
+constexpr std::uint64_t kLastLocalAddress = 0x2FFFFF;
+constexpr std::uint64_t kLocalMemoryMask = 0x1FFFFF;
+
 /// Write-and-invalidate moves whole cachelines.
 bool needs_burst(const PciCommandParams& params)
 {
@@ -19,8 +24,8 @@ std::uint64_t fit_address(PciSlot slot, const PciCommandParams& params, std::uin
 {
     if (!is_local(slot))
         return low_digits(address, pci_address_digits(slot, params));
-    address &= 0x3FFFFF;
-    return address > 0x2FFFFF ? address & 0x1FFFFF : address;
+    address &= kLocalAddressMask;
+    return address > kLastLocalAddress ? address & kLocalMemoryMask : address;
 }
 
 } // namespace

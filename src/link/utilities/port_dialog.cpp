@@ -18,6 +18,10 @@ namespace {
 constexpr DialogId kPortDialog{2030};
 constexpr MenuId kPortMenu{2029};
 constexpr MenuId kHostSpeedMenu{2031};
+constexpr MenuId kRunningSpeedMenu{2045};
+constexpr MenuId kParityMenu{2032};
+constexpr MenuId kLengthMenu{2033};
+constexpr MenuId kStopBitsMenu{2034};
 enum Item {
     HostGroup = 2,
     Ok = 9,
@@ -45,11 +49,11 @@ struct Choice {
 constexpr Choice kHostSpeed{HostSpeed, kHostSpeedMenu, &CommSettings::host_baud, true};
 constexpr std::array<Choice, 6> kChoices{{
     {Port, kPortMenu, &CommSettings::port},
-    {RunningSpeed, MenuId{2045}, &CommSettings::running_baud, true},
+    {RunningSpeed, kRunningSpeedMenu, &CommSettings::running_baud, true},
     kHostSpeed,
-    {Parity, MenuId{2032}, &CommSettings::parity},
-    {Length, MenuId{2033}, &CommSettings::length},
-    {StopBits, MenuId{2034}, &CommSettings::stop_bits},
+    {Parity, kParityMenu, &CommSettings::parity},
+    {Length, kLengthMenu, &CommSettings::length},
+    {StopBits, kStopBitsMenu, &CommSettings::stop_bits},
 }};
 
 CommSettings read_choices(const Window& dialog)
