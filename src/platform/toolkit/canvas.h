@@ -97,10 +97,6 @@ public:
     void erase(Rect rect);
     void invert(Rect rect);
 
-    /// These two are filled with the given colour and outlined with the pen.
-    void ellipse(Rect rect, Colour inside);
-    void polygon(std::span<const Point> corners, Colour inside);
-
     /// Text on a transparent ground, with its baseline starting at a point.
     void text(Point baseline, std::string_view text);
 

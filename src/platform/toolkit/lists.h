@@ -92,10 +92,6 @@ void LST_SetRowHeight(List& list, int row, int height);
 const std::string& LST_GetText(const List& list, Cell cell);
 void LST_SetText(List& list, Cell cell, std::string_view text);
 
-/// A number that a cell holds beside its text.
-std::uint32_t LST_GetValue(const List& list, Cell cell);
-void LST_SetValue(List& list, Cell cell, std::uint32_t value);
-
 std::uint8_t LST_GetFlags(const List& list, Cell cell);
 
 /// Gives the flags under `mask` the values they have in `flags`.

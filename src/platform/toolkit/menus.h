@@ -43,7 +43,6 @@ void MENU_SetItemText(MenuId menu, int position, std::string_view text);
 void MENU_SetItemEnable(MenuId menu, int position, bool enabled);
 bool MENU_GetItemEnable(MenuId menu, int position);
 void MENU_SetItemCheck(MenuId menu, int position, bool checked);
-bool MENU_GetItemCheck(MenuId menu, int position);
 
 /// Inserts an item behind a position; 0 is the front.
 void MENU_AddItem(MenuId menu, int after, const MenuItem& item);

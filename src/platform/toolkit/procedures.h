@@ -68,8 +68,6 @@ Family bound_procedure(std::string_view name)
     return found ? *found : nullptr;
 }
 
-std::vector<std::string> RSRC_BoundNames();
-
 /// Runs a menu command as the resource file would. This is how a lower floor reaches a command above it.
 void call_menu_proc(std::string_view name, const MenuCall& call);
 

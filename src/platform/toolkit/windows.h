@@ -22,7 +22,6 @@ Window& DLOG_New(DialogId id);
 bool WND_Dispose(Window& window);
 
 bool WND_IsOpen(const Window& window);
-DialogId WND_Id(const Window& window);
 
 /// The document windows from front to back, hidden and iconic ones included. Dialogs are not among them.
 /// The list is a copy, so windows may be disposed of during a walk.

@@ -263,25 +263,6 @@ void Canvas::invert(Rect rect)
     fill_clipped(painter_of(window_), to_qt(rect), clip, kRgbMask, true);
 }
 
-void Canvas::ellipse(Rect rect, Colour inside)
-{
-    const Clipped painter(window_, clip, true);
-    painter->setPen(qt_colour(colour));
-    painter->setBrush(qt_colour(inside));
-    painter->drawEllipse(QRectF(to_qt(rect)).adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
-void Canvas::polygon(std::span<const Point> corners, Colour inside)
-{
-    QPolygonF shape;
-    for (const Point corner : corners)
-        shape << QPointF(corner.x + 0.5, corner.y + 0.5);
-    const Clipped painter(window_, clip, true);
-    painter->setPen(qt_colour(colour));
-    painter->setBrush(qt_colour(inside));
-    painter->drawPolygon(shape);
-}
-
 void Canvas::text(Point baseline, std::string_view text)
 {
     if (text.empty() || clip.empty())

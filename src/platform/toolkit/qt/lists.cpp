@@ -276,18 +276,6 @@ void LST_SetText(List& list, Cell cell, std::string_view text)
         change(list, found->text, std::string(text));
 }
 
-std::uint32_t LST_GetValue(const List& list, Cell cell)
-{
-    const ListCell* found = cell_at(list, cell);
-    return found ? found->value : 0;
-}
-
-void LST_SetValue(List& list, Cell cell, std::uint32_t value)
-{
-    if (ListCell* found = cell_at(list, cell))
-        change(list, found->value, value);
-}
-
 std::uint8_t LST_GetFlags(const List& list, Cell cell)
 {
     const ListCell* found = cell_at(list, cell);

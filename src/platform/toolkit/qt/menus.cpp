@@ -181,11 +181,6 @@ void MENU_SetItemCheck(MenuId menu, int position, bool checked)
         item->checked = checked;
 }
 
-bool MENU_GetItemCheck(MenuId menu, int position)
-{
-    return MENU_GetItem(menu, position).checked;
-}
-
 void MENU_AddItem(MenuId menu, int after, const MenuItem& item)
 {
     auto& items = menu_of(menu).items;

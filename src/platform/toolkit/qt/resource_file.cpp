@@ -142,14 +142,6 @@ const Procedure* RSRC_Find(std::string_view name)
     return found == bindings().end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> RSRC_BoundNames()
-{
-    std::vector<std::string> names;
-    for (const auto& [name, procedure] : bindings())
-        names.push_back(name);
-    return names;
-}
-
 void call_menu_proc(std::string_view name, const MenuCall& call)
 {
     if (const auto procedure = bound_procedure<MenuProc>(name))

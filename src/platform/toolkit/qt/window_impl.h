@@ -19,7 +19,6 @@ struct Item;
 
 struct ListCell {
     std::string text;
-    std::uint32_t value = 0;
     std::uint8_t flags = 0;
 };
 

@@ -309,11 +309,6 @@ bool WND_IsOpen(const Window& window)
     return window.open;
 }
 
-DialogId WND_Id(const Window& window)
-{
-    return window.id;
-}
-
 std::vector<Window*> WND_List()
 {
     return toolkit().documents;
