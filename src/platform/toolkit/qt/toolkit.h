@@ -56,6 +56,12 @@ struct OwnDoing {
     ~OwnDoing() { --toolkit().own_doing; }
 };
 
+/// Neither minimized nor maximized.
+bool is_normal(const QWidget& frame);
+
+/// Qt lays a hidden window out only when it is shown, but its creator needs the sizes before that.
+void settle_layout(const Window& window);
+
 /// Whether a dialog or a capture shuts the user out of a window; null stands for the desktop.
 bool input_blocked(const Window* window);
 
