@@ -87,6 +87,16 @@ void discard_trace_window(Window& window)
     WND_Dispose(window);
 }
 
+void show_trace_window(Window& window, Placement placement, WindowProc draw, WindowProc resize)
+{
+    WindowProcs& procs = WND_Procs(window);
+    procs.draw = draw;
+    procs.resize = resize;
+    procs.activate = activate_trace_window;
+    show_document(window, placement);
+    resize(window);
+}
+
 void activate_trace_window(Window& window, bool active)
 {
     WindowHub* hub = hub_of(window);

@@ -5,6 +5,7 @@
 #include "platform/toolkit/procedures.h"
 #include "records/trace_info.h"
 #include "records/window_hub.h"
+#include "shell/settings/window_slots.h"
 
 #include <string>
 
@@ -18,6 +19,9 @@ void make_default_options(WindowHub& hub);
 
 /// Takes away a window that could not be filled, without recording it in the settings.
 void discard_trace_window(Window& window);
+
+/// Gives a filled window its procedures, shows it as its placement says, and lays it out for its size.
+void show_trace_window(Window& window, Placement placement, WindowProc draw, WindowProc resize);
 
 /// The activate procedure of both windows.
 void activate_trace_window(Window& window, bool active);

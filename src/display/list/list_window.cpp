@@ -118,12 +118,7 @@ Msg listdlog_create(std::unique_ptr<WindowHub> hub)
     set_marker(window, find_position(grid.hub, reference_sample(trace)).value_or(1));
     activate_grid(window, placement != Placement::Iconic);
 
-    WindowProcs& procs = WND_Procs(window);
-    procs.draw = listdlog_drawproc;
-    procs.resize = listdlog_resizeproc;
-    procs.activate = activate_trace_window;
-    show_document(window, placement);
-    listdlog_resizeproc(window);
+    show_trace_window(window, placement, listdlog_drawproc, listdlog_resizeproc);
     return Msg::None;
 }
 

@@ -150,12 +150,7 @@ Msg wavedlog_create(std::unique_ptr<WindowHub> hub)
     init_scroll(window, true, false);
     activate_grid(window, placement != Placement::Iconic);
 
-    WindowProcs& procs = WND_Procs(window);
-    procs.draw = wavedlog_drawproc;
-    procs.resize = wavedlog_resizeproc;
-    procs.activate = activate_trace_window;
-    show_document(window, placement);
-    wavedlog_resizeproc(window);
+    show_trace_window(window, placement, wavedlog_drawproc, wavedlog_resizeproc);
     return Msg::None;
 }
 
