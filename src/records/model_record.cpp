@@ -41,6 +41,14 @@ const ByteMap* byte_map_of(const ModelRecord& model, IndexCode code)
     }
 }
 
+const std::string* column_name(const ModelRecord& model, IndexCode code)
+{
+    if (const ByteMap* map = byte_map_of(model, code))
+        return &map->name;
+    const FieldDef* field = field_at(model, code);
+    return field ? &field->name : nullptr;
+}
+
 const ValueName* find_value_name(std::span<const ValueName> names, std::uint32_t value)
 {
     const auto found = std::ranges::find_if(

@@ -121,6 +121,8 @@ const FieldDef* field_at(const ModelRecord& model, std::size_t index);
 std::optional<int> find_field_bit(const ModelRecord& model, std::string_view name);
 /// The byte map of an address, data or address/data column; null for other codes.
 const ByteMap* byte_map_of(const ModelRecord& model, IndexCode code);
+/// The title of a byte map's or a field's column; null for other codes.
+const std::string* column_name(const ModelRecord& model, IndexCode code);
 /// The first of the value names that stands for `value`, or null.
 const ValueName* find_value_name(std::span<const ValueName> names, std::uint32_t value);
 

@@ -112,10 +112,8 @@ Result<std::string> list_column_title(const ModelRecord& model, IndexCode code)
     case kCodeTimeAbs: return "  TimeAbs";
     default: break;
     }
-    if (const ByteMap* map = byte_map_of(model, code))
-        return map->name;
-    if (const FieldDef* field = field_at(model, code))
-        return field->name;
+    if (const std::string* name = column_name(model, code))
+        return *name;
     return Msg::BadField;
 }
 

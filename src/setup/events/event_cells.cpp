@@ -71,10 +71,8 @@ Result<std::string> column_title(const ModelRecord& model, IndexCode code)
 {
     if (code == kCodeSample)
         return std::string("Event");
-    if (const ByteMap* map = byte_map_of(model, code))
-        return map->name;
-    if (const FieldDef* field = field_at(model, code))
-        return field->name;
+    if (const std::string* name = column_name(model, code))
+        return *name;
     return Msg::BadField;
 }
 
