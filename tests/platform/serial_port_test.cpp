@@ -69,7 +69,7 @@ TEST_F(SerialDevice, OneThatVanishesIsNamedOnceAndThenWaitedOn)
         port.line().send(Bytes{1});
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("tracova: lost /dev/pts/[^\n]*\n"));
+                testing::MatchesRegex("tracova: lost /dev/pts/[0-9]+: the device is gone\n"));
     EXPECT_GE(clock_now(), 2 * kPatience);
 }
 

@@ -7,6 +7,7 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <fmt/core.h>
 #include <linux/serial.h>
 #include <poll.h>
@@ -35,7 +36,7 @@ public:
         QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
             if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
                 error == QSerialPort::WriteError)
-                loss_ = port_.errorString();
+                loss_ = cause_of_loss();
         });
         take_error();
         return true;
@@ -85,8 +86,13 @@ public:
     LineError take_error() override
     {
         serial_icounter_struct counts{};
-        if (!alive() || ioctl(static_cast<int>(port_.handle()), TIOCGICOUNT, &counts) != 0)
+        if (!counts_errors_ || !alive())
             return LineError::None;
+        if (ioctl(static_cast<int>(port_.handle()), TIOCGICOUNT, &counts) != 0) {
+            // A pseudo-terminal has no line errors; asking again would only leave a stale errno.
+            counts_errors_ = errno != ENOTTY;
+            return LineError::None;
+        }
         const serial_icounter_struct before = std::exchange(counts_, counts);
         if (counts.overrun != before.overrun || counts.buf_overrun != before.buf_overrun ||
             counts.frame != before.frame)
@@ -96,19 +102,28 @@ public:
     }
 
 private:
+    /// A hang-up reads as nothing, for which Qt reports whatever errno last held.
+    std::string cause_of_loss() const
+    {
+        if (access(device_.c_str(), F_OK) != 0)
+            return "the device is gone";
+        return port_.errorString().toStdString();
+    }
+
     /// Closes a device that has vanished, as Qt would otherwise spin on it.
     bool alive()
     {
         if (loss_ && port_.isOpen()) {
-            fmt::print(stderr, "tracova: lost {}: {}\n", device_, loss_->toStdString());
+            fmt::print(stderr, "tracova: lost {}: {}\n", device_, *loss_);
             port_.close();
         }
         return port_.isOpen();
     }
 
     std::string device_;
-    std::optional<QString> loss_;
+    std::optional<std::string> loss_;
     serial_icounter_struct counts_{};
+    bool counts_errors_ = true;
     QSerialPort port_;
 };
 
