@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QWindow>
 
 namespace tracova {
 namespace {
@@ -64,6 +65,37 @@ void give_first_focus(Window& dialog)
     show_focus(dialog);
 }
 
+/// Asks for a window's activation once it is on the screen.
+class ActivationOnMapping final : public QObject {
+public:
+    explicit ActivationOnMapping(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            if (window->isVisible())
+                window->requestActivate();
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+/// Qt keeps the activation of a window that is not yet mapped for when it is, even if the window is hidden
+/// before: a box that closes at once then takes Qt's focus back from the window below, after the window
+/// manager has given it to that one, and that window's Alt keys open no menu.
+void activate_when_mapped(QWidget& surface)
+{
+    QWindow& window = *surface.windowHandle();
+    if (window.isExposed())
+        window.requestActivate();
+    else if (!window.findChild<ActivationOnMapping*>(QString(), Qt::FindDirectChildrenOnly))
+        new ActivationOnMapping(window);
+}
+
 void make_visible(Window& window)
 {
     if (std::exchange(window.visible, true))
@@ -76,7 +108,7 @@ void make_visible(Window& window)
     } else {
         toolkit().dialogs.push_back(&window);
         window.surface->show();
-        window.surface->activateWindow();
+        activate_when_mapped(*window.surface);
         give_first_focus(window);
     }
     settle_layout(window);
