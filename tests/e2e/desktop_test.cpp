@@ -57,6 +57,22 @@ TEST(Desktop, TheBarsFollowTheBoardAndTheFrontWindow)
     }
 }
 
+TEST(Desktop, ABarEntryWithoutAMenuRunsFromTheKeyboard)
+{
+    const struct {
+        const char* way;
+        Words keys;
+    } cases[] = {{"mnemonic", {"Alt+V"}},
+                 {"F10 and arrows", {"F10", "Right", "Right", "Right", "Right", "Return"}}};
+    for (const auto& [way, keys] : cases) {
+        SCOPED_TRACE(way);
+        App app("vme-monitor");
+        for (const std::string& key : keys)
+            app.press(key);
+        app.wait_for_window("Violation Trigger");
+    }
+}
+
 TEST(Desktop, AToolbarButtonTellsWhatItDoesOrWhyItCannot)
 {
     App app("vme");

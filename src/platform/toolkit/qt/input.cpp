@@ -136,6 +136,52 @@ const Item* nearest_bar(const Window& window, ItemKind kind, QPoint where)
     return nearest;
 }
 
+/// The next entry of the bar that can be chosen, one way or the other, round the ends.
+QAction* neighbour_entry(const QMenuBar& bar, const QAction& entry, int step)
+{
+    const QList<QAction*> entries = bar.actions();
+    const auto count = entries.size();
+    auto at = entries.indexOf(&entry);
+    for (qsizetype tried = 1; tried < count; ++tried) {
+        at = (at + step + count) % count;
+        QAction* next = entries[at];
+        if (next->isVisible() && next->isEnabled() && !next->isSeparator())
+            return next;
+    }
+    return nullptr;
+}
+
+/// Qt opens the menu of a bar entry from the keyboard, but leaves an entry that runs a command only lit,
+/// and without the keyboard once the menu before it has closed. These keys go on from there.
+bool steps_from_lit_command(const QKeyEvent& input)
+{
+    QMenuBar& bar = *toolkit().desktop->menuBar();
+    QAction* lit = bar.activeAction();
+    if (input.type() != QEvent::KeyPress || !lit || lit->menu())
+        return false;
+    switch (input.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        bar.setActiveAction(nullptr);
+        lit->trigger();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (bar.hasFocus())
+            return false;
+        bar.setActiveAction(neighbour_entry(bar, *lit, input.key() == Qt::Key_Right ? 1 : -1));
+        return true;
+    case Qt::Key_Escape:
+        if (bar.hasFocus())
+            return false;
+        bar.setActiveAction(nullptr);
+        return true;
+    default: return false;
+    }
+}
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -187,6 +233,8 @@ private:
 
     static bool queue_key(QWidget& widget, const QKeyEvent& input)
     {
+        if (!input_blocked(nullptr) && steps_from_lit_command(input))
+            return true;
         if (dynamic_cast<QMenuBar*>(&widget) && !input_blocked(nullptr))
             return false;
         Event event;
@@ -306,7 +354,7 @@ void open_window_menu()
         front->subwindow->showSystemMenu();
 }
 
-/// The menu of the bar whose mnemonic the key is. Qt finds it by itself only while it knows which window
+/// The bar entry whose mnemonic the key is. Qt finds it by itself only while it knows which window
 /// has the focus, and a window manager can leave it not knowing after a dialog has closed.
 QPointer<QAction> menu_of_mnemonic(const Event& event)
 {
@@ -324,8 +372,10 @@ std::function<void()> desktop_command_for(const Event& event)
 {
     if (QPointer<QAction> menu = menu_of_mnemonic(event))
         return [menu] {
-            if (menu)
+            if (menu && menu->menu())
                 toolkit().desktop->menuBar()->setActiveAction(menu);
+            else if (menu)
+                menu->trigger();
         };
     if (event.character == '-' && event.alt && !event.ctrl)
         return open_window_menu;
