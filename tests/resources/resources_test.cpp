@@ -114,6 +114,44 @@ TEST_F(Resources, EveryDialogIsBoundAndLaidOutSoundly)
     }
 }
 
+const Item* item_numbered(const Window& window, int number)
+{
+    const auto found = std::ranges::find(window.items, number, [](const auto& item) { return item->number; });
+    return found == window.items.end() ? nullptr : found->get();
+}
+
+bool has_mnemonic(const Item* item)
+{
+    return item && item->text.find(kMnemonicMarker) != std::string::npos;
+}
+
+/// A field is reached by a key when its label has a mnemonic, or when it follows the check box that
+/// leads its row.
+TEST_F(Resources, EveryFieldOfTheVmeExercisersHasAKey)
+{
+    constexpr int kStimuliCommand = 2059;
+    constexpr int kExerciserDialogs[] = {2051, 2052, 2053, 2054, 2055, 2056, 2057, kStimuliCommand};
+    for (const int id : kExerciserDialogs) {
+        SCOPED_TRACE("dialog " + std::to_string(id));
+        Window& window = DLOG_New(DialogId{id});
+        window.procs = {};
+        for (const auto& item : window.items) {
+            const bool toggles = item->kind == ItemKind::Check || item->kind == ItemKind::Radio;
+            const bool takes_input = item->kind == ItemKind::Edit || item->kind == ItemKind::Choice;
+            const Item* label = takes_input ? item_numbered(window, item->number - 1) : nullptr;
+            if (toggles && !item->text.empty()) {
+                EXPECT_TRUE(has_mnemonic(item.get())) << item->text;
+            } else if (label && label->kind == ItemKind::Label) {
+                const Item* leader = item_numbered(window, label->number - 1);
+                EXPECT_TRUE(has_mnemonic(label) ||
+                            (leader && leader->kind == ItemKind::Check && has_mnemonic(leader)))
+                    << label->text;
+            }
+        }
+        WND_Dispose(window);
+    }
+}
+
 TEST_F(Resources, EveryMenuIsBoundAndHasNoDeadItem)
 {
     EXPECT_EQ(std::ssize(all_menu_ids()), QDir(":/tracova/menus").count()) << "two menus have one number";
