@@ -9,6 +9,7 @@
 #include <QResource>
 
 #include <map>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -22,6 +23,10 @@ using Index = std::map<int, std::string>;
 
 Index dialog_index;
 Index menu_index;
+
+/// The files as read at their opening. Qt would map them, and a file rewritten under a running program, as
+/// by an update, would change under its feet; each stays for as long as Qt may read it.
+std::vector<QByteArray> opened_files;
 
 /// Finds the numbers without parsing, which for all files would take longer than the rest of start-up.
 Index index_folder(const char* folder)
@@ -72,8 +77,14 @@ std::map<std::string, Procedure, std::less<>>& bindings()
 
 bool RSRC_OpenResourceFile(const std::string& path)
 {
-    if (!QResource::registerResource(QFile::decodeName(path.c_str()), kRoot))
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
         return false;
+    QByteArray& data = opened_files.emplace_back(file.readAll());
+    if (!QResource::registerResource(reinterpret_cast<const uchar*>(data.constData()), kRoot)) {
+        opened_files.pop_back();
+        return false;
+    }
     dialog_index = index_folder("dialogs");
     menu_index = index_folder("menus");
     return true;
