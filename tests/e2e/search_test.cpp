@@ -407,6 +407,20 @@ TEST(Count, CountsTheLinesAskedForWithinTheTrace)
     EXPECT_FALSE(app.menu_entry({"Count"}).enabled);
 }
 
+TEST(Count, StartsFromTheCursorSampleOfAnExtract)
+{
+    constexpr int kFirstLine = 4;
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    acquire_counting_trace(app);
+    set_data_pattern(app, kExtractRow, "xxxxxxx7");
+    app.choose({"Search", "Extract"});
+    app.activate("Trace on Tracer");
+    app.press("Down", 2);
+    expect_cursor(app, 0x27);
+    app.choose({"Count"});
+    EXPECT_EQ(app.text(kFirstLine), "39");
+}
+
 TEST(Count, PciAnalyzerAlsoSharesOutTheBusCycles)
 {
     constexpr int kEfficiency = 22;
