@@ -1,3 +1,4 @@
+#include "e2e/trace_windows.h"
 #include "platform/system/files.h"
 #include "platform/system/profile.h"
 #include "platform/system/text.h"
@@ -5,7 +6,9 @@
 #include "rig/app.h"
 #include "support/trace_files.h"
 
+#include <array>
 #include <filesystem>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -87,6 +90,23 @@ Words pdf_pages(App& app, const std::string& name)
     const std::string text = *read_file(with_extension(path, ".txt"));
     const auto pages = split(text, '\f');
     return {pages.begin(), pages.end() - 1};
+}
+
+/// How many points of the first page of a PDF file have this colour.
+int points_coloured(const std::string& path, std::array<unsigned char, 3> colour)
+{
+    EXPECT_EQ(std::system(("pdftoppm -r 100 -l 1 -singlefile '" + path + "' '" + path + "'").c_str()), 0);
+    std::istringstream image(read_file(path + ".ppm").value_or(""));
+    std::string format;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    image >> format >> width >> height >> depth;
+    image.get();
+    int count = 0;
+    for (std::array<unsigned char, 3> point{}; image.read(reinterpret_cast<char*>(point.data()), 3);)
+        count += point == colour;
+    return count;
 }
 
 void print_lines(App& app, const std::string& first, const std::string& last)
@@ -299,6 +319,21 @@ TEST(Printing, AWaveformFromTheTracer)
     write_profile("WIN.INI", "windows", "device", "Test,pdf," + app.files().path("missing/wave.pdf"));
     print_lines(app, "0", "9");
     app.wait_for_status("failed");
+}
+
+TEST(Printing, AWaveformTagsAMarkerThatIsOffTheScreen)
+{
+    constexpr std::array<unsigned char, 3> kMarkerYMagenta{0xA8, 0x00, 0xA8};
+    App app;
+    write_profile("WIN.INI", "windows", "device", "Test,pdf," + app.files().path("marker.pdf"));
+    open_waveform(app, counting_vme_trace(0, 300, 0));
+    jump_to_line(app, "20");
+    app.click_tool("marker-y");
+    jump_to_line(app, "280"); // the screen no longer shows Y
+
+    print_lines(app, "0", "299");
+    EXPECT_THAT(pdf_pages(app, "marker").at(0), HasSubstr("X-Y:"));
+    EXPECT_GT(points_coloured(app.files().path("marker.pdf"), kMarkerYMagenta), 0);
 }
 
 TEST(Printing, AWaveformWhosePageHoldsMoreThanHalfALoad)
