@@ -224,6 +224,24 @@ TEST(Statistics, ThePciProfileTilesFourGraphsThatCloseWithTheLink)
     app.wait_until([&] { return app.windows().empty(); }, "the windows to close");
 }
 
+TEST(Statistics, EachTimeHistoryOfThePciProfileOpensInAPlaceOfItsOwn)
+{
+    App app("pci");
+    app.choose({"Statistics"});
+    app.click_tool("bus-profile");
+    const std::size_t before = app.windows().size();
+    std::vector<Point> corners;
+    for (std::size_t opened = 1; opened <= 4; ++opened) {
+        app.click_tool("time-history");
+        app.wait_until([&] { return app.windows().size() == before + opened; }, "a time history");
+        EXPECT_THAT(app.front_window(), HasSubstr("Time History Curve"));
+        const Rect frame = app.window_rect();
+        for (const Point corner : corners)
+            EXPECT_NE(corner, (Point{frame.left, frame.top})) << app.front_window();
+        corners.push_back({frame.left, frame.top});
+    }
+}
+
 TEST(Statistics, LosingTheLinkUnderTheExitQuestionLeavesNoGraph)
 {
     App app("vme");
