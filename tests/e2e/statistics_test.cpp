@@ -167,6 +167,25 @@ TEST(Statistics, OptionsReachTheTracerAndForbidContinuing)
     EXPECT_TRUE(app.checked(5));
 }
 
+TEST(Statistics, CountOptionsOfferTheBusLevelsOnlyWhereAHistogramHasThem)
+{
+    const struct {
+        const char* board;
+        bool offered;
+    } cases[] = {{"vme", true}, {"scsi", false}, {"pci", false}};
+    for (const auto& [board, offered] : cases) {
+        SCOPED_TRACE(board);
+        App app(board);
+        enter_statistics(app);
+        app.choose({"Options", "Count Options"});
+        EXPECT_EQ(app.visible(4), offered);
+        EXPECT_EQ(app.visible(5), offered);
+        EXPECT_TRUE(app.visible(14));
+        app.picture(std::string("statistics-count-options-") + board);
+        app.press("Esc");
+    }
+}
+
 TEST(Statistics, TheTransferRateSwitchesUnitAndScale)
 {
     constexpr int kFirstBar = 120;
