@@ -110,6 +110,14 @@ TEST(Desktop, AToolTipSaysWhatTheStatusLineSays)
     app.wait_until([&] { return !app.tool("run").enabled; }, "the run");
     EXPECT_EQ(app.tool_tip("run"), "All targets must be halted to allow run");
     expect_tips_as_status(app);
+
+    app.press("F6");
+    app.wait_until([&] { return app.tool("run").enabled; }, "the halt");
+    app.tracer().script({});
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+    EXPECT_EQ(app.tool_tip("extract"), "An extract pattern must be defined to allow extract");
+    expect_tips_as_status(app);
 }
 
 TEST(Desktop, WindowsTileCascadeAndAreChosenFromAList)
