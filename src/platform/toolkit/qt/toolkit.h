@@ -104,6 +104,9 @@ void open_menu(MenuId menu, Window* window);
 /// Calls the procedure for an item of a menu.
 void run_menu_item(MenuId menu, int position, Window* window);
 
+/// Closes the menu bar's open menu, if any, and leaves no entry lit: a hover then opens no menu.
+void close_menu_bar();
+
 /// Pops a menu up and gives the position chosen, without running that item.
 std::optional<int> pick_from_menu(MenuId menu, Window& window, Point top_left, int min_width, int current);
 
