@@ -82,7 +82,11 @@ int main(int argc, char** argv)
         ->check(CLI::Range(kLeastDepth, kMaxDepth));
     app.add_option("--baud", options.baud, "Pace the line at this speed");
     app.add_flag("--raw", options.raw_uploads, "Upload samples without compressing them");
+    double erase_seconds = 0;
+    app.add_option("--erase-seconds", erase_seconds, "Take this long to erase the flash")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
+    options.erase_time = std::chrono::duration_cast<Time>(std::chrono::duration<double>(erase_seconds));
 
     if (list) {
         list_boards();

@@ -20,6 +20,7 @@ struct Options {
     std::size_t depth = kDefaultDepth; ///< Samples in each trace memory.
     bool raw_uploads = false;          ///< Send samples as they are, not in zlib blocks.
     unsigned baud = 0;                 ///< The pace of the served line; 0 for none.
+    Time erase_time{};                 ///< How long the boot monitor takes to erase the flash.
     std::time_t start_time = 0;        ///< What the real-time clock shows at power-on, as if it were UTC.
 };
 

@@ -120,6 +120,10 @@ void sync_toolbar();
 /// that holds the capture may be changing what they show.
 void present_windows();
 
+/// What a wait that serves only the link shows: the dialogs drawn anew, the documents as they were drawn,
+/// and the paint and expose events of the window system, but no input.
+void present_while_busy();
+
 QFont qt_font(const Font& font);
 
 } // namespace tracova
