@@ -71,17 +71,18 @@ TEST(MenuBar, OpensOnAClickAfterATraceOrTheSetupHasComeToTheFront)
     expect_opens_on_click(session, kListBarTitles - 2); // Window
     close_menus(session);
 
-    // The trace's title bar lies just below the setup's.
+    // The trace's title bar, the first row that is blue all across, lies just below the setup's.
     const Box bar = session.bar_titles().front();
     constexpr int kAcross = 700;
+    constexpr int kSpan = 80;
     constexpr int kSearchDepth = 200;
-    const Picture column = session.grab({bar.x + kAcross, bar.y, 1, kSearchDepth});
-    const auto blue = std::ranges::find_if(column.pixels, [](std::uint32_t pixel) {
-        return Picture{1, 1, {pixel}}.pixels_like(kActiveTitleBlue) == 1;
-    });
-    ASSERT_NE(blue, column.pixels.end()) << "The trace's title bar is not where it was";
+    const Picture strip = session.grab({bar.x + kAcross, bar.y, kSpan, kSearchDepth});
+    int row = 0;
+    while (row < strip.height && strip.pixels_like(kActiveTitleBlue, row) < strip.width)
+        ++row;
+    ASSERT_LT(row, strip.height) << "The trace's title bar is not where it was";
     constexpr int kAbove = 10;
-    session.rest_on({bar.x + kAcross, bar.y + static_cast<int>(blue - column.pixels.begin()) - kAbove, 1, 1});
+    session.rest_on({bar.x + kAcross, bar.y + row - kAbove, 1, 1});
     session.click();
     ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == kSetupBarTitles; }))
         << "The setup has not come to the front";

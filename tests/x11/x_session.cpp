@@ -47,21 +47,29 @@ constexpr int kColourSlack = 24;
 /// A window that shows text or lines has this many dark pixels at least, and a black one far more.
 constexpr int kLeastDrawnPixels = 20;
 constexpr int kMostDrawnPercent = 40;
+/// Of a firmware image: any will do, for the simulator runs none.
+constexpr std::size_t kImageSize = 3000;
 
 Display* as_display(void* display)
 {
     return static_cast<Display*>(display);
 }
 
-int channel(std::uint32_t pixel, int shift)
+/// The places of the channels in a pixel.
+enum Shift { kRed = 16, kGreen = 8, kBlue = 0 };
+constexpr Shift kChannels[] = {kRed, kGreen, kBlue};
+constexpr std::uint32_t kChannelMask = 0xFF;
+constexpr std::uint32_t kPixelMask = 0xFFFFFF;
+
+int channel(std::uint32_t pixel, Shift shift)
 {
-    return static_cast<int>((pixel >> shift) & 0xFF);
+    return static_cast<int>((pixel >> shift) & kChannelMask);
 }
 
 bool is_dark(std::uint32_t pixel)
 {
-    return channel(pixel, 16) < kDarkChannel && channel(pixel, 8) < kDarkChannel &&
-           channel(pixel, 0) < kDarkChannel;
+    return std::ranges::all_of(kChannels,
+                               [pixel](Shift shift) { return channel(pixel, shift) < kDarkChannel; });
 }
 
 std::string screen_size()
@@ -121,12 +129,14 @@ int Picture::dark_pixels() const
     return static_cast<int>(std::ranges::count_if(pixels, is_dark));
 }
 
-int Picture::pixels_like(std::uint32_t colour) const
+int Picture::pixels_like(std::uint32_t colour, std::optional<int> row) const
 {
-    return static_cast<int>(std::ranges::count_if(pixels, [colour](std::uint32_t pixel) {
-        return std::abs(channel(pixel, 16) - channel(colour, 16)) < kColourSlack &&
-               std::abs(channel(pixel, 8) - channel(colour, 8)) < kColourSlack &&
-               std::abs(channel(pixel, 0) - channel(colour, 0)) < kColourSlack;
+    const auto first = pixels.begin() + (row ? *row * width : 0);
+    const auto end = row ? first + width : pixels.end();
+    return static_cast<int>(std::count_if(first, end, [colour](std::uint32_t pixel) {
+        return std::ranges::all_of(kChannels, [&](Shift shift) {
+            return std::abs(channel(pixel, shift) - channel(colour, shift)) < kColourSlack;
+        });
     }));
 }
 
@@ -188,7 +198,7 @@ XSession::XSession(SessionOptions options) : options_(std::move(options))
         for (const auto& entry : fs::directory_iterator(program_directory()))
             fs::create_symlink(entry.path(), directory_ + "/program/" + entry.path().filename().string());
         for (const std::string& image : options_.images)
-            std::ofstream(directory_ + "/program/" + image) << std::string(3000, 'F');
+            std::ofstream(directory_ + "/program/" + image) << std::string(kImageSize, 'F');
     }
     start_server();
     start_simulator();
@@ -348,7 +358,7 @@ Picture XSession::grab(const Box& box) const
     picture.pixels.reserve(static_cast<std::size_t>(width * height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF);
+            picture.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & kPixelMask);
     XDestroyImage(image);
     return picture;
 }

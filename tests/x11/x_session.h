@@ -39,8 +39,8 @@ struct Picture {
 
     /// Pixels of text and lines: every channel dark.
     int dark_pixels() const;
-    /// Pixels of a colour, give or take a little in each channel.
-    int pixels_like(std::uint32_t colour) const;
+    /// Pixels of a colour, give or take a little in each channel; of one row, or of all.
+    int pixels_like(std::uint32_t colour, std::optional<int> row = {}) const;
 };
 
 struct SessionOptions {
