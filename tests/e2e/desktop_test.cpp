@@ -143,6 +143,22 @@ TEST(Desktop, WindowsComeBackWhereTheyWereAlsoFromAPathWithBlanks)
     }
 }
 
+TEST(Desktop, TheWindowInFrontAtExitIsInFrontAgainOverTheCurrentSetup)
+{
+    App app("vme");
+    app.choose({"File", "New", "VME Setup"});
+    app.choose({"File", "Save As"});
+    app.choose_file(app.files().path("mine.stp"));
+    app.wait_for_window("VME Setup mine.stp");
+    app.set_window_state("maximized");
+    app.exit();
+
+    app.start();
+    app.wait_until([&] { return app.windows().size() == 2; }, "both setup windows");
+    EXPECT_THAT(app.windows(), ElementsAre("VME Setup mine.stp", "VME Current Setup"));
+    EXPECT_EQ(app.window_state(), "maximized");
+}
+
 TEST(Desktop, WithoutSavingOnExitTheLayoutLastSavedComesBack)
 {
     App app;
@@ -176,8 +192,8 @@ TEST(Desktop, WindowsOfAnOffLineSessionSurviveTheNextConnection)
 
     app.tracer().reappear();
     app.start();
-    app.wait_for_window("Current Setup");
-    EXPECT_THAT(app.windows(), testing::Contains(HasSubstr("a.trc")));
+    app.wait_until([&] { return app.windows().size() == 2; }, "the current setup");
+    EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("a.trc"), "VME Current Setup"));
 }
 
 TEST(Desktop, TheLinkIsServedUnderAComplaintOfTheFileDialog)
