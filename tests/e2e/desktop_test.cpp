@@ -86,6 +86,36 @@ TEST(Desktop, AToolbarButtonTellsWhatItDoesOrWhyItCannot)
     EXPECT_FALSE(app.tool("trigger-start").checked);
 }
 
+TEST(Desktop, AnyPressClearsTheStatusLinesMessage)
+{
+    const struct {
+        const char* press;
+        std::function<void(App&)> make;
+    } cases[] = {{"a menu command",
+                  [](App& app) {
+                      app.choose({"Window", "Cascade"});
+                  }},
+                 {"a menu opened and closed",
+                  [](App& app) {
+                      app.menu({"Edit"});
+                      app.press("Esc");
+                  }},
+                 {"a key for the menu bar",
+                  [](App& app) {
+                      app.press("Alt+W");
+                      app.press("Esc");
+                  }},
+                 {"a key for the desktop", [](App& app) { app.press("Ctrl+F6"); }}};
+    App app("vme");
+    for (const auto& [press, make] : cases) {
+        SCOPED_TRACE(press);
+        app.type("1");
+        app.wait_for_status("AnyThing cannot be changed");
+        make(app);
+        app.wait_until([&] { return app.status().empty(); }, "an empty status line");
+    }
+}
+
 TEST(Desktop, WindowsTileCascadeAndAreChosenFromAList)
 {
     App app;
