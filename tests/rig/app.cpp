@@ -538,6 +538,11 @@ Colour App::pixel(Point where)
     return static_cast<Colour>(std::stoul(ask({"pixel", word(where)}).at(0)));
 }
 
+Rect App::status_rect(int line, int field)
+{
+    return to_rect(ask({"status rect", word(line), word(field)}));
+}
+
 CellLook App::cell_look(int item, int column, int row)
 {
     const Words look = ask({"cell look", word(item), word(column), word(row)});

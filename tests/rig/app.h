@@ -163,6 +163,8 @@ public:
     Rect visible_cells(int item);
 
     std::string status(int line = 1, int field = 1);
+    /// Where a field of the status bar lies on the desktop; empty when it does not show.
+    Rect status_rect(int line, int field);
     /// The colour of a point of the window's own drawing.
     Colour pixel(Point where);
     /// How a cell of a list is painted: the colour of its paper, and that of its text.

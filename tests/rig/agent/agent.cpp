@@ -342,6 +342,17 @@ Reply pixel(const Words& arguments)
                             kBlack)}};
 }
 
+/// Where a field of the status bar lies on the desktop; empty when it does not show.
+Reply status_rect(const Words& arguments)
+{
+    const auto* field =
+        toolkit().desktop->findChild<QLabel*>(to_qt("status " + arguments.at(0) + ' ' + arguments.at(1)));
+    if (!field || !field->isVisible())
+        return {rect_words({0, 0, -1, -1})};
+    const QRect place(field->mapTo(toolkit().desktop, QPoint()), field->size());
+    return {rect_words({place.left(), place.top(), place.right(), place.bottom()})};
+}
+
 Colour colour_at(const QImage& image, QPoint where)
 {
     return (image.pixel(where * image.devicePixelRatio()) & RGB_MASK) | kBlack;
@@ -422,6 +433,7 @@ const std::map<std::string, Handler> kHandlers{
     {"cell", cell},
     {"cells", cells},
     {"status", status},
+    {"status rect", status_rect},
     {"pixel", pixel},
     {"cell look", cell_look},
     {"help", help},
