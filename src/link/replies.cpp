@@ -3,6 +3,7 @@
 #include "link/link_view.h"
 #include "link/reports.h"
 #include "link/requests.h"
+#include "link/wire/protocol.h"
 #include "link/wire/queues.h"
 #include "link/wire/watchdog.h"
 #include "platform/system/comm_pump.h"
@@ -107,7 +108,10 @@ Result<PacketPtr> wait_for_answer2(TracerCommand type, const bool& go_on,
 void discard_until_quiet(TracerCommand type, Milliseconds quiet)
 {
     Milliseconds end = clock_now() + quiet;
-    const auto idle = [&end] {
+    const auto idle = [&end, quiet] {
+        // A packet on its way may be one more of them, however long a slow line takes to bring it.
+        if (!protocol_idle())
+            end = clock_now() + quiet;
         if (clock_now() > end)
             return Msg::MissingReply;
         comm_event_wait(kTick);

@@ -28,7 +28,7 @@ Result<PacketPtr> wait_for_answer_count(TracerCommand type, int limit);
 Result<PacketPtr> wait_for_answer2(TracerCommand type, const bool& go_on,
                                    std::optional<Milliseconds> patience = {});
 
-/// Drops the packets of a type as they arrive, until none has for the time `quiet`.
+/// Drops the packets of a type as they arrive, until none has for the time `quiet`, nor begun to.
 void discard_until_quiet(TracerCommand type, Milliseconds quiet);
 
 /// Takes one received packet, if there is one; `MissingReply` unless it is of the type.

@@ -11,7 +11,8 @@ bool exit_in_progress = false;
 
 void dispatch_event(Event& event)
 {
-    const bool is_press = event.kind == EventKind::MouseDown || event.kind == EventKind::KeyDown;
+    const bool is_press =
+        event.kind == EventKind::MouseDown || event.kind == EventKind::KeyDown || event.user_press;
     if (is_press && shell_hooks().reset_statusbar)
         shell_hooks().reset_statusbar();
     EVNT_System(event);

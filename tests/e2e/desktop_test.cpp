@@ -120,6 +120,36 @@ TEST(Desktop, AToolTipSaysWhatTheStatusLineSays)
     expect_tips_as_status(app);
 }
 
+TEST(Desktop, AnyPressClearsTheStatusLinesMessage)
+{
+    const struct {
+        const char* press;
+        std::function<void(App&)> make;
+    } cases[] = {{"a menu command",
+                  [](App& app) {
+                      app.choose({"Window", "Cascade"});
+                  }},
+                 {"a menu opened and closed",
+                  [](App& app) {
+                      app.menu({"Edit"});
+                      app.press("Esc");
+                  }},
+                 {"a key for the menu bar",
+                  [](App& app) {
+                      app.press("Alt+W");
+                      app.press("Esc");
+                  }},
+                 {"a key for the desktop", [](App& app) { app.press("Ctrl+F6"); }}};
+    App app("vme");
+    for (const auto& [press, make] : cases) {
+        SCOPED_TRACE(press);
+        app.type("1");
+        app.wait_for_status("AnyThing cannot be changed");
+        make(app);
+        app.wait_until([&] { return app.status().empty(); }, "an empty status line");
+    }
+}
+
 TEST(Desktop, WindowsTileCascadeAndAreChosenFromAList)
 {
     App app;
@@ -177,6 +207,22 @@ TEST(Desktop, WindowsComeBackWhereTheyWereAlsoFromAPathWithBlanks)
     }
 }
 
+TEST(Desktop, TheWindowInFrontAtExitIsInFrontAgainOverTheCurrentSetup)
+{
+    App app("vme");
+    app.choose({"File", "New", "VME Setup"});
+    app.choose({"File", "Save As"});
+    app.choose_file(app.files().path("mine.stp"));
+    app.wait_for_window("VME Setup mine.stp");
+    app.set_window_state("maximized");
+    app.exit();
+
+    app.start();
+    app.wait_until([&] { return app.windows().size() == 2; }, "both setup windows");
+    EXPECT_THAT(app.windows(), ElementsAre("VME Setup mine.stp", "VME Current Setup"));
+    EXPECT_EQ(app.window_state(), "maximized");
+}
+
 TEST(Desktop, WithoutSavingOnExitTheLayoutLastSavedComesBack)
 {
     App app;
@@ -210,8 +256,8 @@ TEST(Desktop, WindowsOfAnOffLineSessionSurviveTheNextConnection)
 
     app.tracer().reappear();
     app.start();
-    app.wait_for_window("Current Setup");
-    EXPECT_THAT(app.windows(), testing::Contains(HasSubstr("a.trc")));
+    app.wait_until([&] { return app.windows().size() == 2; }, "the current setup");
+    EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("a.trc"), "VME Current Setup"));
 }
 
 TEST(Desktop, TheLinkIsServedUnderAComplaintOfTheFileDialog)

@@ -292,6 +292,28 @@ TEST_F(PciExerciser, RecordsAScriptAndPlaysItInALoopWithAPause)
     EXPECT_THAT(console_text(), Not(HasSubstr("Press any key")));
 }
 
+TEST_F(PciExerciser, StatusFieldsKeepTheirPlacesWhateverTheyShow)
+{
+    constexpr int kFields = 11;
+    const auto places = [&] {
+        std::vector<Rect> rects;
+        for (int field = 1; field <= kFields; ++field)
+            rects.push_back(app.status_rect(kConsoleLine, field));
+        return rects;
+    };
+    const std::vector<Rect> before = places();
+    ASSERT_FALSE(before.back().empty());
+    app.choose({"Target"});
+    app.pick(2, "2 MB");
+    set_hex(5, "DDDDDDDD");
+    app.click("OK");
+    app.wait_for_dialog("is reserved");
+    app.click("OK");
+    app.wait_for_status("DDC00000 - DDDFFFFF", kConsoleLine, 1);
+    app.picture("console-status-target");
+    EXPECT_EQ(places(), before);
+}
+
 TEST_F(PciExerciser, KeepsItsParametersOverARestart)
 {
     app.choose({"Target"});

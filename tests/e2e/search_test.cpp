@@ -188,6 +188,69 @@ TEST(Search, EscapeEndsTheWaitForTheTracerAndLeavesTheListAsItWas)
     }
 }
 
+TEST(Search, EscapeOnASlowLineBringsBackTheRowsWithoutTheSearchsColours)
+{
+    constexpr Colour kNoMatchGrey = 0x80555555;
+    App app({.board = "vme", .options = {.depth = kSamples, .baud = 2400}});
+    acquire_counting_trace(app);
+    set_data_pattern(app, kSearchRow, "xxxxxx80");
+    app.press("F3");
+    expect_cursor(app, 0x80);
+    const Rect rows = app.visible_cells(kListPanes.right_body);
+    ASSERT_EQ(app.cell_look(kListPanes.right_body, 1, rows.top).ink, kNoMatchGrey);
+
+    // Cancelled while a packet is under way, the rest of the search must not pass for the reload.
+    const auto sending = [&](bool any) {
+        return app.tracer().with([any](sim::Tracer& tracer) {
+            const auto& packet = tracer.link.sending;
+            return packet && (any || packet->packet.type == sim::type::kSamples);
+        });
+    };
+    app.press("F3");
+    app.wait_for_status("Press ESC to cancel");
+    app.wait_until([&] { return sending(false); }, "the search's samples on their way");
+    app.press("Esc");
+    app.wait_until([&] { return !sending(true) && app.status().find("Press") == std::string::npos; },
+                   "a quiet line");
+    EXPECT_EQ(app.status(), "Cancelled.");
+    EXPECT_FALSE(app.menu_entry({"Search", "Search"}).checked);
+    for (int row = rows.top; row <= rows.bottom; ++row) {
+        const CellLook look = app.cell_look(kListPanes.right_body, 1, row);
+        if (app.cell_selected(kListPanes.right_body, 1, row))
+            EXPECT_NE(look.paper, kDarkBlue) << row;
+        else
+            EXPECT_EQ(look.ink, kBlack) << row;
+    }
+}
+
+TEST(Search, ACancelledSearchLeavesNoMarksAlsoWhenTheRowsCannotBeLoadedAgain)
+{
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    acquire_counting_trace(app);
+    set_data_pattern(app, kSearchRow, "xxxxxx80");
+    app.press("F3");
+    expect_cursor(app, 0x80);
+    const Rect rows = app.visible_cells(kListPanes.right_body);
+    ASSERT_NE(app.cell_look(kListPanes.right_body, 1, rows.top).ink, kBlack);
+
+    app.tracer().with([](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
+    set_data_pattern(app, kSearchRow, "xxxxxx81");
+    app.tracer().forget_received();
+    app.press("F3");
+    app.wait_until([&] { return !app.tracer().received(sim::type::kUpload).empty(); }, "the search");
+    app.tracer().answer_once(sim::type::kUpload, {{sim::type::kSamples, {0x01}}});
+    app.press("Esc");
+    app.wait_for_status("did not answer as expected");
+    EXPECT_FALSE(app.menu_entry({"Search", "Search"}).checked);
+    for (int row = rows.top; row <= rows.bottom; ++row) {
+        const CellLook look = app.cell_look(kListPanes.right_body, 1, row);
+        if (app.cell_selected(kListPanes.right_body, 1, row))
+            EXPECT_NE(look.paper, kDarkBlue) << row;
+        else
+            EXPECT_EQ(look.ink, kBlack) << row;
+    }
+}
+
 TEST(Search, FailedLoadLeavesTheModesAsTheRowsShowThem)
 {
     const TestTrace trace = counting_vme_trace(0, kSamples, 0);

@@ -543,6 +543,17 @@ Colour App::pixel(Point where)
     return static_cast<Colour>(std::stoul(ask({"pixel", word(where)}).at(0)));
 }
 
+Rect App::status_rect(int line, int field)
+{
+    return to_rect(ask({"status rect", word(line), word(field)}));
+}
+
+CellLook App::cell_look(int item, int column, int row)
+{
+    const Words look = ask({"cell look", word(item), word(column), word(row)});
+    return {static_cast<Colour>(std::stoul(look.at(0))), static_cast<Colour>(std::stoul(look.at(1)))};
+}
+
 bool App::shows_wait_cursor()
 {
     return ask({"busy"}).at(0) == "1";

@@ -43,6 +43,11 @@ struct Entry {
     bool has_submenu = false;
 };
 
+struct CellLook {
+    Colour paper = 0;
+    Colour ink = 0;
+};
+
 /// How to click: "" is plain, else any of "Ctrl", "Shift", "right" and "double", joined with '+'.
 using ClickStyle = std::string;
 
@@ -159,8 +164,12 @@ public:
     Rect visible_cells(int item);
 
     std::string status(int line = 1, int field = 1);
+    /// Where a field of the status bar lies on the desktop; empty when it does not show.
+    Rect status_rect(int line, int field);
     /// The colour of a point of the window's own drawing.
     Colour pixel(Point where);
+    /// How a cell of a list is painted: the colour of its paper, and that of its text.
+    CellLook cell_look(int item, int column, int row);
     int beeps();
     bool shows_wait_cursor();
     /// The page that the help viewer shows and the heading it has marked, as "page#heading".

@@ -1,6 +1,7 @@
 #include "app/frame/reopen.h"
 
 #include "app/frame/window_menu.h"
+#include "link/connection.h"
 #include "records/trace_info.h"
 #include "setup/window/setup_window.h"
 #include "shell/documents.h"
@@ -27,6 +28,9 @@ void load_settings()
 {
     load_configuration();
     menubar_onoffline();
+    // Connecting opens the current setups, and the windows of the last session must come over them,
+    // the one that was in front last.
+    comm_event_mgr();
     reopen_exit_windows(reopen_window);
 }
 

@@ -138,6 +138,17 @@ SampleNo find_abssampno(const WindowHub& hub, int row)
     return hub.grid->sample_rows[static_cast<std::size_t>(row) - 1].sample;
 }
 
+void forget_search_marks(const Grid& grid)
+{
+    const RowMark unsearched = row_mark(grid.hub.search.get(), false);
+    for (SampleRow& row : grid.state.sample_rows) {
+        if (row.mark == RowMark::Match || row.mark == RowMark::NoMatch)
+            row.mark = unsearched;
+    }
+    for (const Side side : kBothSides)
+        LST_Invalidate(grid.body(side));
+}
+
 std::optional<int> find_position(const WindowHub& hub, SampleNo sample)
 {
     const std::vector<SampleRow>& rows = hub.grid->sample_rows;

@@ -24,6 +24,9 @@ Msg listheader_decode(const Grid& grid);
 /// top.
 Msg listcolumn_decode(const Grid& grid, RowUpdate update);
 
+/// Shows the rows as unsearched, when search mode went off but the rows could not be loaded anew.
+void forget_search_marks(const Grid& grid);
+
 /// The number of the last row that shows a sample.
 int last_sample_row(const GridState& state);
 

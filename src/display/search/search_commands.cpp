@@ -61,7 +61,13 @@ struct ListSearch {
     Msg reload() const
     {
         state().running = false;
-        return list_scrolltrace(list, ListLoad::Jump, origin);
+        const Msg result = list_scrolltrace(list, ListLoad::Jump, origin);
+        // Rows that still carry the marks of a search that is off would pass for matches.
+        if (result != Msg::None && !state().search_on && WND_IsOpen(list)) {
+            if (const auto grid = grid_of(list))
+                forget_search_marks(*grid);
+        }
+        return result;
     }
 };
 

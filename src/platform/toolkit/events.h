@@ -98,6 +98,10 @@ struct Event {
     int item = 0;
     ItemAction action = ItemAction::Chosen;
 
+    /// Marks a task that stands for a press of a key or a button anywhere on the desktop, its bars and
+    /// menus included, and does nothing. A press that a window takes comes besides as its own event.
+    bool user_press = false;
+
     std::shared_ptr<NativeEvent> native;
 
     bool is_key_down(Key wanted) const { return kind == EventKind::KeyDown && key == wanted; }

@@ -353,6 +353,46 @@ Reply pixel(const Words& arguments)
                             kBlack)}};
 }
 
+/// Where a field of the status bar lies on the desktop; empty when it does not show.
+Reply status_rect(const Words& arguments)
+{
+    const auto* field =
+        toolkit().desktop->findChild<QLabel*>(to_qt("status " + arguments.at(0) + ' ' + arguments.at(1)));
+    if (!field || !field->isVisible())
+        return {rect_words({0, 0, -1, -1})};
+    const QRect place(field->mapTo(toolkit().desktop, QPoint()), field->size());
+    return {rect_words({place.left(), place.top(), place.right(), place.bottom()})};
+}
+
+Colour colour_at(const QImage& image, QPoint where)
+{
+    return (image.pixel(where * image.devicePixelRatio()) & RGB_MASK) | kBlack;
+}
+
+int colour_distance(QRgb one, QRgb other)
+{
+    return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other)) +
+           std::abs(qBlue(one) - qBlue(other));
+}
+
+/// The paper of a cell, at its top left corner, and its ink, the colour that stands out most from it.
+Reply cell_look(const Words& arguments)
+{
+    const List& list = the_list(arguments.at(0));
+    const QImage& image = the_window().image;
+    const Rect cell = LST_CellRect(list, {std::stoi(arguments.at(1)), std::stoi(arguments.at(2))});
+    const Colour paper = colour_at(image, {cell.left, cell.top});
+    Colour ink = paper;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+        for (int x = cell.left; x < cell.right; ++x) {
+            const Colour here = colour_at(image, {x, y});
+            if (colour_distance(here, paper) > colour_distance(ink, paper))
+                ink = here;
+        }
+    }
+    return {{std::to_string(paper), std::to_string(ink)}};
+}
+
 Reply help(const Words&)
 {
     const auto* browser = toolkit().desktop->findChild<QTextBrowser*>();
@@ -405,7 +445,9 @@ const std::map<std::string, Handler> kHandlers{
     {"cell", cell},
     {"cells", cells},
     {"status", status},
+    {"status rect", status_rect},
     {"pixel", pixel},
+    {"cell look", cell_look},
     {"help", help},
     {"picture", picture},
     {"pause", pause},

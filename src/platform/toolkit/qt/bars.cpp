@@ -20,6 +20,16 @@ constexpr int kStatusLines = 3;
 constexpr int kLedRoom = 17;
 constexpr int kCellPadding = 4;
 
+/// Fields mostly show numbers, also hexadecimal ones, whose digits are wider than the average letter.
+/// A field as wide as its number of them keeps its place whatever it shows.
+int character_room(const QFontMetrics& metrics)
+{
+    int widest = metrics.averageCharWidth();
+    for (const char digit : std::string_view("0123456789ABCDEF"))
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest;
+}
+
 class ToolWidget : public QToolButton {
 public:
     ToolWidget(int index, const ToolbarProcs& procs) : index_(index), procs_(procs) {}
@@ -65,7 +75,7 @@ public:
         const int padding = cell.width > 0 ? kCellPadding : 1;
         setContentsMargins(padding + (cell.led_at_right ? 0 : led), 2,
                            padding + (cell.led_at_right ? led : 0), 2);
-        room_ = cell.width * fontMetrics().averageCharWidth() + 2 * padding + led;
+        room_ = cell.width * character_room(fontMetrics()) + 2 * padding + led;
         setSizePolicy(cell.stretches ? QSizePolicy::Ignored : QSizePolicy::Maximum, QSizePolicy::Fixed);
     }
 

@@ -146,6 +146,8 @@ void WX_Start(int& argc, char** argv)
     kit.desktop->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                                  kPreferredSize.boundedTo(screen.size()), screen));
 
+    // Told only of what the input filter lets pass, which is not under a dialog.
+    install_press_watch();
     // After the client area's own filter, so that it sees Ctrl+Tab first.
     install_input_filter();
 

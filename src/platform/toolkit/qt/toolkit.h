@@ -71,6 +71,10 @@ Window* keyboard_window();
 /// Turns Qt's input into queued events from now on.
 void install_input_filter();
 
+/// Queues a mark for each press of a key or a button on the desktop, its dialogs and menus, also for
+/// those that Qt handles by itself.
+void install_press_watch();
+
 /// Completes a queued key or mouse event for the state that the windows are in by now. False drops it.
 bool route_input(Event& event);
 
