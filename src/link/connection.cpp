@@ -2,7 +2,7 @@
 
 #include "link/comm.h"
 #include "link/commands.h"
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/replies.h"
 #include "link/reports.h"
 #include "link/status_load.h"
@@ -66,9 +66,9 @@ void enter_connection()
     if (result != Msg::None) {
         // A tracer that has gone off line meanwhile is simply tried again when it is back.
         if (result != Msg::TracerOffLine) {
-            link_view().message_box(result);
+            link_events().message_box(result);
             exit_comm();
-            link_view().status_message(Msg::LinkClosed);
+            link_events().status_message(Msg::LinkClosed);
         }
         manager.phase = Phase::StatusPending;
         return;
@@ -77,7 +77,7 @@ void enter_connection()
     link_events().on_line();
     link_events().sampling_status();
     if (!check_offline())
-        link_view().came_on_line(take_tuning_lost());
+        link_events().came_on_line(take_tuning_lost());
     set_led_display(FrontDisplay::Normal);
     manager.phase = Phase::Connected;
 }
@@ -140,12 +140,12 @@ void when_link_idle(std::function<void()> action)
 std::shared_ptr<ModelRecord> connect_model(ModelId id)
 {
     if (!to_model_id(model_number(id))) {
-        link_view().status_message(Msg::BadModel);
+        link_events().status_message(Msg::BadModel);
         return nullptr;
     }
     if (manager.models_loaded_for && *manager.models_loaded_for != config_snapshot()) {
         manager.models_loaded_for.reset();
-        link_view().close_all_windows();
+        link_events().close_all_windows();
         for (ModelInfo& other : get_all_models_info())
             other.model.reset();
     }
@@ -155,7 +155,7 @@ std::shared_ptr<ModelRecord> connect_model(ModelId id)
 
     auto loaded = load_model(entry.file_name);
     if (!loaded) {
-        link_view().message_box(loaded.error());
+        link_events().message_box(loaded.error());
         return nullptr;
     }
     loaded->id = id;

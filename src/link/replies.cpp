@@ -1,6 +1,6 @@
 #include "link/replies.h"
 
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/reports.h"
 #include "link/requests.h"
 #include "link/wire/queues.h"
@@ -88,7 +88,7 @@ Result<PacketPtr> wait_for_answer_count(TracerCommand type, int limit)
     return await(type, std::nullopt, [end] {
         if (clock_now() > end)
             return Msg::MissingReply;
-        link_view().user_events();
+        link_events().user_events();
         comm_event_wait(kTick);
         return Msg::None;
     });
@@ -99,7 +99,7 @@ Result<PacketPtr> wait_for_answer2(TracerCommand type, const bool& go_on,
 {
     return await(type, patience, [&go_on] {
         comm_event_wait(kTick);
-        link_view().user_events();
+        link_events().user_events();
         return go_on ? Msg::None : Msg::Cancelled;
     });
 }

@@ -1,7 +1,7 @@
 #include "link/reports.h"
 
 #include "link/exerciser_commands.h"
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/tracer_status.h"
 
 namespace tracova {
@@ -94,10 +94,10 @@ bool dispatch_packet(const Packet& packet)
     case TracerCommand::TuningLost: tuning_lost = true; break;
     case TracerCommand::SamplingStatus: sampling_status_report(data); break;
     case TracerCommand::TerminalText: events.terminal_text(data); break;
-    case TracerCommand::Error: link_view().tracer_error(Msg{kTracerErrorBase + first}); break;
+    case TracerCommand::Error: link_events().tracer_error(Msg{kTracerErrorBase + first}); break;
     case TracerCommand::Statistics: events.stat_data(data); break;
     case TracerCommand::SeqState: events.seq_state(data); break;
-    case TracerCommand::FilterProgress: link_view().filter_progress(first); break;
+    case TracerCommand::FilterProgress: link_events().filter_progress(first); break;
     case TracerCommand::ViolationData: events.violation_data(data); break;
     case TracerCommand::TempVolt: events.vgxr_statusinfo(data); break;
     case TracerCommand::Console: console_report(text_of(data)); break;

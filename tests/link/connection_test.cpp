@@ -70,8 +70,8 @@ TEST_F(Connection, GivesUpOnASilentTracerAndOnAPortThatIsHeld)
     EXPECT_THAT(boxes, ElementsAre(Msg::NoTracer));
 
     std::string asked;
-    link_view().port_in_use = [&] { asked += "free it, "; };
-    link_view().choose_port = [&] { asked += "choose another"; };
+    link_events().port_in_use = [&] { asked += "free it, "; };
+    link_events().choose_port = [&] { asked += "choose another"; };
     set_port_opener([](int) { return OpenedLine{.in_use = true}; });
     EXPECT_FALSE(connect());
     EXPECT_EQ(asked, "free it, choose another");
@@ -204,7 +204,7 @@ TEST_F(Connection, MoreCommandsThanBuffersAllGoOutOrEndOffLine)
 TEST_F(Connection, ModelsAreLoadedOnceForEachConfiguration)
 {
     int closings = 0;
-    link_view().close_all_windows = [&] { ++closings; };
+    link_events().close_all_windows = [&] { ++closings; };
     ASSERT_TRUE(connect());
     const auto model = connect_model(ModelId::Vme);
     EXPECT_EQ(connect_model(ModelId::Vme), model);

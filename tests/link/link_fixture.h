@@ -2,7 +2,7 @@
 
 #include "link/comm.h"
 #include "link/connection.h"
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/requests.h"
 #include "platform/system/comm_pump.h"
 #include "platform/system/serial_port.h"

@@ -240,7 +240,7 @@ TEST_F(Transfer, AnUploadNeedsTheColumnsOfTheCurrentSetupAndMayBeCancelled)
 
     answer(Command::AskTraceData, {});
     InSearchExtract = true;
-    link_view().user_events = [] { InSearchExtract = false; };
+    link_events().user_events = [] { InSearchExtract = false; };
     EXPECT_EQ(load_tracerdata(*window, buffer, false), Msg::Cancelled);
 }
 
@@ -251,7 +251,7 @@ TEST_F(Transfer, TheRestOfACancelledUploadIsNotTakenForTheNextOne)
     const auto window = trace_window(ModelId::Vme);
     for (int passes_before_escape = 0; passes_before_escape < 10; ++passes_before_escape) {
         SCOPED_TRACE(passes_before_escape);
-        link_view().user_events = [passes = passes_before_escape]() mutable {
+        link_events().user_events = [passes = passes_before_escape]() mutable {
             if (passes-- == 0) {
                 cancel_op();
                 InSearchExtract = false;

@@ -1,6 +1,6 @@
 #include "link/wire/watchdog.h"
 
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/wire/comm_status.h"
 #include "link/wire/protocol.h"
 #include "link/wire/queues.h"
@@ -79,7 +79,7 @@ void set_gone_offline()
 {
     ++outages;
     set_offline(true);
-    link_view().went_off_line();
+    link_events().went_off_line();
 }
 
 unsigned outage_count()

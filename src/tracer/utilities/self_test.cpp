@@ -1,7 +1,6 @@
-#include "link/utilities/self_test.h"
+#include "tracer/utilities/self_test.h"
 
 #include "link/tracer_status.h"
-#include "link/utilities/notice_box.h"
 #include "link/utilities/self_test_protocol.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/desktop.h"
@@ -10,6 +9,7 @@
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/progress.h"
 #include "shell/messages.h"
+#include "tracer/utilities/notice_box.h"
 
 #include <algorithm>
 #include <fmt/core.h>
