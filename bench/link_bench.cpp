@@ -85,7 +85,7 @@ double upload_time_over_line_time(SimulatedTracer& tracer, WindowHub& window)
     });
     SampleBuffer buffer{.count = kMaxLoadedSamples};
     const double seconds =
-        seconds_of([&] { require(load_tracerdata(window, buffer, false) == Msg::None, "upload"); });
+        seconds_of([&] { require(load_tracerdata(window, buffer) == Msg::None, "upload"); });
     tracer.with([](sim::Tracer& board) { board.faults.line = {}; });
     return seconds / (bytes * static_cast<double>(kBitsPerByte) / kBaud);
 }

@@ -2,7 +2,6 @@
 
 #include "display/trace_view.h"
 #include "figure.h"
-#include "link/trace_upload.h"
 #include "platform/system/files.h"
 #include "records/bytes.h"
 #include "records/search_state.h"
@@ -74,9 +73,9 @@ void search_in_vain(WindowHub& hub, SearchDirection direction)
                                                            .search_on = true,
                                                            .direction = direction,
                                                            .running = true});
-    InSearchExtract = true;
-    require(load_trace_data(hub, 100, from) == Msg::None && hub.search->position == kNoSearchMatch);
-    InSearchExtract = false;
+    // Cancellable, as the search command makes it, so that the scan serves the user interface.
+    const CancelToken cancel;
+    require(load_trace_data(hub, 100, from, &cancel) == Msg::None && hub.search->position == kNoSearchMatch);
 }
 
 } // namespace

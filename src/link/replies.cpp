@@ -94,13 +94,13 @@ Result<PacketPtr> wait_for_answer_count(TracerCommand type, int limit)
     });
 }
 
-Result<PacketPtr> wait_for_answer2(TracerCommand type, const bool& go_on,
+Result<PacketPtr> wait_for_answer2(TracerCommand type, const CancelToken& cancel,
                                    std::optional<Milliseconds> patience)
 {
-    return await(type, patience, [&go_on] {
+    return await(type, patience, [&cancel] {
         comm_event_wait(kTick);
         link_events().user_events();
-        return go_on ? Msg::None : Msg::Cancelled;
+        return cancel.cancelled ? Msg::Cancelled : Msg::None;
     });
 }
 

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     SampleBuffer buffer{.count = 8};
-    if (load_trace(*hub, buffer, false) != Msg::None)
+    if (load_trace(*hub, buffer) != Msg::None)
         return 0;
     decode_everything(*hub, buffer);
 

@@ -77,7 +77,7 @@ protected:
         ASSERT_EQ(acquire(model), Msg::None);
         const auto window = trace_window(model);
         SampleBuffer buffer{.first = 0, .count = kSamplesAsked};
-        ASSERT_EQ(load_tracerdata(*window, buffer, false), Msg::None);
+        ASSERT_EQ(load_tracerdata(*window, buffer), Msg::None);
         ASSERT_EQ(buffer.count, kSamplesAsked);
     }
 
@@ -118,7 +118,7 @@ TEST_F(Recording, ARunWithAnUploadOnTheVmeAnalyzer)
     window->search = std::make_unique<SearchState>(SearchState{.position = 3, .search_on = true});
     window->search->search_pattern = {.value = {0x01}, .care = {0x01}};
     SampleBuffer buffer{.first = 0, .count = kSamplesAsked};
-    EXPECT_EQ(load_tracerdata(*window, buffer, true), Msg::None);
+    EXPECT_EQ(load_tracerdata(*window, buffer, {.search = window->search.get()}), Msg::None);
     expect_recorded("run-vme");
 }
 
