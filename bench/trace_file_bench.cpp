@@ -5,6 +5,7 @@
 #include "platform/system/files.h"
 #include "records/bytes.h"
 #include "records/search_state.h"
+#include "support/fresh_link.h"
 #include "support/running_toolkit.h"
 #include "support/scratch.h"
 #include "support/trace_files.h"
@@ -82,6 +83,7 @@ void search_in_vain(WindowHub& hub, SearchDirection direction)
 
 int main()
 {
+    const tracova::FreshLink link;
     const Scratch scratch;
     const RunningToolkit toolkit;
     const std::string small = write_trace(scratch.path("small.trc"), kSmall);

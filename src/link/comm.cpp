@@ -56,7 +56,7 @@ void init_comm()
 {
     set_offline(true);
     deinit_hw();
-    CommStatusRegister = 0;
+    the_link().wire.comm_status = 0;
     init_buf_system();
     init_queues();
     init_receive();

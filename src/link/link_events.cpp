@@ -1,11 +1,12 @@
 #include "link/link_events.h"
 
+#include "link/link.h"
+
 namespace tracova {
 
 LinkEvents& link_events()
 {
-    static LinkEvents events;
-    return events;
+    return the_link().events;
 }
 
 } // namespace tracova

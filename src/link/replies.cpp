@@ -1,5 +1,6 @@
 #include "link/replies.h"
 
+#include "link/link.h"
 #include "link/link_events.h"
 #include "link/reports.h"
 #include "link/requests.h"
@@ -12,13 +13,15 @@
 namespace tracova {
 namespace {
 
-/// The types that the waits in progress await, the outermost first.
-std::vector<TracerCommand> awaited;
+std::vector<TracerCommand>& awaited()
+{
+    return the_link().awaited;
+}
 
 class Awaiting {
 public:
-    explicit Awaiting(TracerCommand type) { awaited.push_back(type); }
-    ~Awaiting() { awaited.pop_back(); }
+    explicit Awaiting(TracerCommand type) { awaited().push_back(type); }
+    ~Awaiting() { awaited().pop_back(); }
     Awaiting(const Awaiting&) = delete;
     Awaiting& operator=(const Awaiting&) = delete;
 };
@@ -43,7 +46,7 @@ PacketPtr receive_unclaimed(const std::vector<TracerCommand>& outer, TracerComma
 Result<PacketPtr> await(TracerCommand type, std::optional<Milliseconds> patience,
                         const std::function<Msg()>& idle)
 {
-    const std::vector<TracerCommand> outer = awaited;
+    const std::vector<TracerCommand> outer = awaited();
     const Awaiting awaiting(type);
     const unsigned outages = outage_count();
     Milliseconds last_heard = clock_now();
@@ -121,7 +124,7 @@ Result<PacketPtr> check_if_answer(TracerCommand type)
 {
     if (!tracer_reachable())
         return Msg::TracerOffLine;
-    PacketPtr packet = receive_unclaimed(awaited, type);
+    PacketPtr packet = receive_unclaimed(awaited(), type);
     if (packet && !dispatch_packet(*packet) && packet->type == type)
         return packet;
     return Msg::MissingReply;
@@ -130,7 +133,7 @@ Result<PacketPtr> check_if_answer(TracerCommand type)
 void poll_link()
 {
     while (tracer_reachable()) {
-        const PacketPtr packet = receive_unclaimed(awaited, TracerCommand::None);
+        const PacketPtr packet = receive_unclaimed(awaited(), TracerCommand::None);
         if (!packet)
             break;
         dispatch_packet(*packet);
@@ -139,14 +142,14 @@ void poll_link()
 
 void drop_unclaimed(TracerCommand type)
 {
-    if (std::ranges::find(awaited, type) == awaited.end())
+    if (std::ranges::find(awaited(), type) == awaited().end())
         while (get_next_input_packet(type)) {
         }
 }
 
 bool awaiting_answer()
 {
-    return !awaited.empty();
+    return !awaited().empty();
 }
 
 } // namespace tracova

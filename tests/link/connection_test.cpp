@@ -4,6 +4,8 @@
 #include "link/replies.h"
 #include "link/targets.h"
 #include "link/tracer_status.h"
+#include "link/wire/comm_status.h"
+#include "link/wire/port.h"
 #include "link/wire/queues.h"
 #include "platform/system/profile.h"
 
@@ -252,6 +254,26 @@ TEST_F(Connection, ReconfiguringReloadsTheTargets)
     ASSERT_EQ(reconfig_model(std::array{ModelId::Scsi}), Msg::None);
     pump(3s);
     EXPECT_EQ(get_selmodelidx()[bus_index(BusKind::P2)], ModelId::Scsi);
+}
+
+TEST_F(Connection, EachLinkHoldsItsOwnPortPoolAndTargets)
+{
+    ASSERT_TRUE(connect());
+    const SelectedModels targets = get_selmodelidx();
+    ASSERT_NE(targets, SelectedModels{});
+    PacketPtr taken = create_buf(Command::AskState);
+    {
+        const FreshLink other;
+        EXPECT_EQ(link_port(), nullptr);
+        EXPECT_FALSE(comm_status(kPortOpen));
+        EXPECT_EQ(get_selmodelidx(), SelectedModels{});
+        EXPECT_TRUE(is_stale(taken));
+        EXPECT_FALSE(xsend(create_buf(Command::AskState)));
+    }
+    EXPECT_FALSE(is_stale(taken));
+    EXPECT_EQ(get_selmodelidx(), targets);
+    free_buf(taken);
+    EXPECT_EQ(ask_tracer_state(), Msg::None);
 }
 
 } // namespace

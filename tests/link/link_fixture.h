@@ -10,6 +10,7 @@
 #include "records/trace_info.h"
 #include "records/window_hub.h"
 #include "simulator/tracer.h"
+#include "support/fresh_link.h"
 #include "support/scratch.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,7 @@ protected:
     /// The data of the packets of a type that the tracer has received.
     std::vector<Bytes> received(TracerCommand type);
 
+    FreshLink link;
     Scratch scratch;
     FakeClock clock;
     std::unique_ptr<sim::Tracer> tracer;

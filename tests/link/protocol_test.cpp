@@ -36,7 +36,6 @@ protected:
     Protocol()
     {
         set_port_opener([this](int) { return OpenedLine{std::make_unique<Line>(*this)}; });
-        CommStatusRegister = 0;
         init_buf_system();
         init_queues();
         init_receive();

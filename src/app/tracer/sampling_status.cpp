@@ -98,7 +98,7 @@ void show_trace_if_completed()
 {
     const WindowHub* setup = get_current_wndw();
     const auto model = model_of(setup);
-    if (!model || check_tracerrunning() || run_multiple_active || VgxrExecuting)
+    if (!model || check_tracerrunning() || run_multiple_active || check_vgxrexecuting())
         return;
     if (check_targetstate(*model) != SamplingState::TraceCompleted ||
         previous_states[bus_index(model_info(*model).bus_kind)] >= SamplingState::TraceCompleted)

@@ -92,7 +92,7 @@ int ecodlog_filterproc(Window& dialog, Event& event)
 
 void krn752_statusinfo(bool temperature_ok)
 {
-    const bool was_ok = std::exchange(BoardTempOk, temperature_ok);
+    const bool was_ok = set_board_temp_ok(temperature_ok);
     if (temperature_ok)
         return remove_status_line(kMainStatusLine, kTempAlarmField);
     init_status_line(kMainStatusLine, kTempAlarmField, kTempAlarmWidth, LedSide::Left);

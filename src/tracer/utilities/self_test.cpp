@@ -196,9 +196,9 @@ void run_self_test(void (*before_test)())
                 cursor_busy();
             },
     };
-    SelfTestRunning = true;
+    set_tracerselftest(true);
     const Msg result = selftest_tracer(request->passes, request->chosen, observer);
-    SelfTestRunning = false;
+    set_tracerselftest(false);
     selftestmessage_dispose();
     show_failure(result, MessageKind::Box);
 }
