@@ -10,30 +10,45 @@
 #include "tracedata/loading.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace tracova {
 namespace {
 
-/// The load in progress, whose events the windows leave alone, and the token that Escape cancels if the
-/// load may be cancelled.
+/// The load in progress, whose events the windows leave alone. Outlasts the cancellable one's token, which
+/// Escape sets while the load has yet to return.
 bool loading = false;
+/// The token of the cancellable load in progress, from before the window is captured until after it is let
+/// go.
 CancelToken* cancellable = nullptr;
 
-Msg load_exclusively(WindowHub& hub, Window* window, SampleNo first, int count, CancelToken* cancel)
+/// Gives the load a token that Escape sets.
+Msg cancellably(const std::function<Msg(CancelToken*)>& load)
 {
-    const InputCapture capture(window);
-    cursor_busy();
-    // A load that the user interface starts while another waits leaves the other running.
-    const bool outer_loading = std::exchange(loading, true);
-    CancelToken* const outer = std::exchange(cancellable, cancel);
-    const Msg result = load_trace_data(hub, count, static_cast<std::uint32_t>(first), cancel);
+    CancelToken cancel;
+    CancelToken* const outer = std::exchange(cancellable, &cancel);
+    const Msg result = load(&cancel);
     cancellable = outer;
-    loading = outer_loading;
     return result;
 }
 
-Msg load_into_window(Window& window, SampleNo first, int count, CancelToken* cancel)
+bool cancellable_load_runs()
+{
+    return cancellable && !cancellable->cancelled;
+}
+
+Msg load_exclusively(WindowHub& hub, Window* window, SampleNo first, int count, const CancelToken* cancel)
+{
+    const InputCapture capture(window);
+    cursor_busy();
+    loading = true;
+    const Msg result = load_trace_data(hub, count, static_cast<std::uint32_t>(first), cancel);
+    loading = false;
+    return result;
+}
+
+Msg load_into_window(Window& window, SampleNo first, int count, const CancelToken* cancel)
 {
     WindowHub* hub = hub_of(window);
     if (!hub)
@@ -82,8 +97,8 @@ SampleNo sample_at_thumb(const Window& window, int bar, const TraceInfo& trace)
 
 Msg load_trace_info(WindowHub& hub)
 {
-    CancelToken cancel;
-    const Msg result = load_exclusively(hub, nullptr, 0, 0, &cancel);
+    const Msg result =
+        cancellably([&](CancelToken* cancel) { return load_exclusively(hub, nullptr, 0, 0, cancel); });
     if (result != Msg::None && result != Msg::NothingToLoad)
         return result;
     if (!hub.trace || !hub.trace->model || !hub.trace->setup)
@@ -110,8 +125,8 @@ Msg load_samples_cancellably(Window& window, SampleNo first, int count, std::str
         statusbar_adjustmess(prompt);
         update_status_line();
     }
-    CancelToken cancel;
-    const Msg result = load_into_window(window, first, count, &cancel);
+    const Msg result =
+        cancellably([&](CancelToken* cancel) { return load_into_window(window, first, count, cancel); });
     if (!prompt.empty())
         statusbar_adjustmess({});
     return result;
@@ -119,14 +134,14 @@ Msg load_samples_cancellably(Window& window, SampleNo first, int count, std::str
 
 bool load_is_running()
 {
-    return loading;
+    return loading || cancellable_load_runs();
 }
 
 bool load_takes_event(const Event& event)
 {
     if (!load_is_running())
         return false;
-    if (cancellable && !cancellable->cancelled && event.is_key_down(Key::Escape)) {
+    if (cancellable_load_runs() && event.is_key_down(Key::Escape)) {
         cancel_op();
         cancellable->cancelled = true;
     }
