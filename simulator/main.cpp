@@ -82,7 +82,19 @@ int main(int argc, char** argv)
         ->check(CLI::Range(kLeastDepth, kMaxDepth));
     app.add_option("--baud", options.baud, "Pace the line at this speed");
     app.add_flag("--raw", options.raw_uploads, "Upload samples without compressing them");
+    double erase_seconds = 0;
+    app.add_option("--erase-seconds", erase_seconds, "Take this long to erase the flash")
+        ->check(CLI::NonNegativeNumber);
+    double step_seconds = std::chrono::duration<double>(options.self_test_step).count();
+    app.add_option("--self-test-step", step_seconds, "Seconds between the reports of the self test")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
+    const auto in_time = [](double seconds) {
+        return std::chrono::duration_cast<Time>(std::chrono::duration<double>(seconds));
+    };
+    options.erase_time = in_time(erase_seconds);
+    options.self_test_step = in_time(step_seconds);
 
     if (list) {
         list_boards();

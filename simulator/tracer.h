@@ -20,7 +20,9 @@ struct Options {
     std::size_t depth = kDefaultDepth; ///< Samples in each trace memory.
     bool raw_uploads = false;          ///< Send samples as they are, not in zlib blocks.
     unsigned baud = 0;                 ///< The pace of the served line; 0 for none.
-    std::time_t start_time = 0;        ///< What the real-time clock shows at power-on, as if it were UTC.
+    Time erase_time{};                 ///< How long the boot monitor takes to erase the flash.
+    Time self_test_step = std::chrono::milliseconds(60); ///< Between two reports of the self test.
+    std::time_t start_time = 0; ///< What the real-time clock shows at power-on, as if it were UTC.
 };
 
 /// A simulated analyzer: bytes in, bytes out, and no clock but the time it is given.

@@ -149,6 +149,12 @@ void execute(Tracer& tracer, const std::string& line)
         if (word.empty()) {
             firmware.flash.analyzer.clear();
             firmware.flash.analyzer_erased = true;
+            // The prompt comes when the erasing is over.
+            if (tracer.options.erase_time > Time{}) {
+                firmware.listener = Listener::Monitor;
+                firmware.erased_at = tracer.now + tracer.options.erase_time;
+                return;
+            }
         }
         return enter(tracer, Listener::Monitor);
     case Listener::ExerciserConsole:
@@ -220,6 +226,8 @@ void continue_boot_monitor(Tracer& tracer)
     const std::optional<Time> due = boot_monitor_due(tracer);
     if (!due || tracer.now < *due)
         return;
+    if (std::exchange(tracer.firmware.erased_at, std::nullopt))
+        return enter(tracer, Listener::Monitor);
     if (!tracer.firmware.download)
         return start_up(tracer);
     if (const std::optional<std::uint8_t> byte = invitation(*tracer.firmware.download, tracer.now))
@@ -229,6 +237,8 @@ void continue_boot_monitor(Tracer& tracer)
 
 std::optional<Time> boot_monitor_due(const Tracer& tracer)
 {
+    if (tracer.firmware.erased_at)
+        return tracer.firmware.erased_at;
     if (tracer.firmware.download)
         return tracer.firmware.download->invite_at;
     const LinkEnd& link = tracer.link;

@@ -66,6 +66,7 @@ struct Firmware {
 
     Listener listener = Listener::Packets;
     std::string monitor_line;
+    std::optional<Time> erased_at; ///< While the flash is being erased, when that ends.
     std::optional<XmodemReceiver> download;
     Bytes Flash::*download_into = nullptr;
     Flash flash;

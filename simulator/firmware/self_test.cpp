@@ -13,7 +13,6 @@ enum : std::uint8_t { kStart, kFailure, kMemoryFailure, kAnswer, kEnd, kProgress
 
 enum : std::uint8_t { kNotRun, kPassed, kFailed };
 
-constexpr Time kStepTime = 60ms;
 constexpr std::array<std::string_view, kSelfTestBoards> kBoardNames{
     "Main analyzer",   "P2 analyzer", "QMEX main analyzer", "QMEX P2 analyzer",
     "Timing analyzer", "Spare",       "Exerciser"};
@@ -92,7 +91,7 @@ void continue_self_test(Tracer& tracer)
     test.steps.pop_front();
     const bool failed = step.report.data.front() != kProgress;
     test.results[step.board] = std::max<std::uint8_t>(test.results[step.board], failed ? kFailed : kPassed);
-    test.next_at = failed ? std::nullopt : std::optional(tracer.now + kStepTime);
+    test.next_at = failed ? std::nullopt : std::optional(tracer.now + tracer.options.self_test_step);
     send(tracer, step.report);
 }
 

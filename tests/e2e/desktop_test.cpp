@@ -86,6 +86,40 @@ TEST(Desktop, AToolbarButtonTellsWhatItDoesOrWhyItCannot)
     EXPECT_FALSE(app.tool("trigger-start").checked);
 }
 
+/// Rests the pointer on every button that shows, and expects its tool tip to say what the status line says.
+void expect_tips_as_status(App& app)
+{
+    for (const Entry& tool : app.tools()) {
+        SCOPED_TRACE(tool.text);
+        app.hover_tool(tool.text);
+        app.wait_for_status(app.tool_tip(tool.text));
+    }
+}
+
+TEST(Desktop, AToolTipSaysWhatTheStatusLineSays)
+{
+    App app("vme");
+    app.tracer().script({}, sim::AfterScript::Quiet);
+    expect_tips_as_status(app);
+    EXPECT_EQ(app.tool_tip("halt"), "The target for the current setup must run to allow halt");
+
+    app.press("F5");
+    app.wait_for_window("Sampling Status");
+    expect_tips_as_status(app);
+    app.press("Esc");
+    app.wait_until([&] { return !app.tool("run").enabled; }, "the run");
+    EXPECT_EQ(app.tool_tip("run"), "All targets must be halted to allow run");
+    expect_tips_as_status(app);
+
+    app.press("F6");
+    app.wait_until([&] { return app.tool("run").enabled; }, "the halt");
+    app.tracer().script({});
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+    EXPECT_EQ(app.tool_tip("extract"), "An extract pattern must be defined to allow extract");
+    expect_tips_as_status(app);
+}
+
 TEST(Desktop, WindowsTileCascadeAndAreChosenFromAList)
 {
     App app;

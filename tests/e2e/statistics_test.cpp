@@ -167,6 +167,25 @@ TEST(Statistics, OptionsReachTheTracerAndForbidContinuing)
     EXPECT_TRUE(app.checked(5));
 }
 
+TEST(Statistics, CountOptionsOfferTheBusLevelsOnlyWhereAHistogramHasThem)
+{
+    const struct {
+        const char* board;
+        bool offered;
+    } cases[] = {{"vme", true}, {"scsi", false}, {"pci", false}};
+    for (const auto& [board, offered] : cases) {
+        SCOPED_TRACE(board);
+        App app(board);
+        enter_statistics(app);
+        app.choose({"Options", "Count Options"});
+        EXPECT_EQ(app.visible(4), offered);
+        EXPECT_EQ(app.visible(5), offered);
+        EXPECT_TRUE(app.visible(14));
+        app.picture(std::string("statistics-count-options-") + board);
+        app.press("Esc");
+    }
+}
+
 TEST(Statistics, TheTransferRateSwitchesUnitAndScale)
 {
     constexpr int kFirstBar = 120;
@@ -222,6 +241,24 @@ TEST(Statistics, ThePciProfileTilesFourGraphsThatCloseWithTheLink)
     app.wait_for_window("PCI Time History Curve : Wait Cycles / Data Transfer");
     app.tracer().set_silent(true);
     app.wait_until([&] { return app.windows().empty(); }, "the windows to close");
+}
+
+TEST(Statistics, EachTimeHistoryOfThePciProfileOpensInAPlaceOfItsOwn)
+{
+    App app("pci");
+    app.choose({"Statistics"});
+    app.click_tool("bus-profile");
+    const std::size_t before = app.windows().size();
+    std::vector<Point> corners;
+    for (std::size_t opened = 1; opened <= 4; ++opened) {
+        app.click_tool("time-history");
+        app.wait_until([&] { return app.windows().size() == before + opened; }, "a time history");
+        EXPECT_THAT(app.front_window(), HasSubstr("Time History Curve"));
+        const Rect frame = app.window_rect();
+        for (const Point corner : corners)
+            EXPECT_NE(corner, (Point{frame.left, frame.top})) << app.front_window();
+        corners.push_back({frame.left, frame.top});
+    }
 }
 
 TEST(Statistics, LosingTheLinkUnderTheExitQuestionLeavesNoGraph)

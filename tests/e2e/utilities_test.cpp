@@ -123,6 +123,21 @@ TEST(Utilities, TheSpecialMenuKeepsWhatCannotBeRead)
     app.picture("versions");
 }
 
+TEST(Utilities, TimeAndDateOpensWithTheCaretAtTheStartOfTheTime)
+{
+    App app("vme");
+    app.tracer().answer_once(type::kAskClock,
+                             {{type::kClock, {14, 0, 30, 45, 12, 3, 24, 12, 26, 0, 0, 0, 7, 0, 1}}});
+    app.choose({"Utilities", "Special", "Time and Date"});
+    EXPECT_EQ(app.focus(), 4);
+    EXPECT_EQ(app.selected_text(4), "");
+    app.type("2");
+    EXPECT_EQ(app.text(4), "22:45.30") << "the first digit typed replaces the first digit of the hours";
+    app.type("1");
+    EXPECT_EQ(app.text(4), "21:45.30");
+    app.press("Esc");
+}
+
 TEST(Utilities, TheSelfTestStopsAtFailuresAndShowsItsResults)
 {
     App app("vme-p2");

@@ -320,6 +320,11 @@ void App::hover_tool(const std::string& name)
     ask({"hover", name});
 }
 
+std::string App::tool_tip(const std::string& name)
+{
+    return ask({"tip", name}).at(0);
+}
+
 std::vector<Entry> App::tools()
 {
     return to_entries(ask({"tools"}));

@@ -95,6 +95,7 @@ public:
     /// Toolbar buttons go by the names of their pictures, such as "run".
     void click_tool(const std::string& name);
     void hover_tool(const std::string& name);
+    std::string tool_tip(const std::string& name);
     std::vector<Entry> tools();
     /// One without text when the toolbar does not show it.
     Entry tool(const std::string& name);

@@ -7,6 +7,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string kPing = "##", kLinkAck = "\xE3", kAccept = "\x06", kRefuse = "\x15", kEndOfFile = "\x04";
 
@@ -53,6 +54,20 @@ TEST(BootMonitor, LoadsFirmwareWithEitherCheck)
                   std::string(128, 'a') + std::string(128, 'b'));
         EXPECT_EQ(type_in(bench, kPing), kLinkAck);
     }
+}
+
+TEST(BootMonitor, PromptsOnlyOnceTheFlashIsErased)
+{
+    BenchTop bench("vme", {.depth = 64, .erase_time = 2s});
+    type_in(bench, "\r");
+    type_in(bench, "@");
+    EXPECT_THAT(type_in(bench, "debug\r"), EndsWith("QMON> "));
+    EXPECT_THAT(type_in(bench, "fe\r\r"), Not(HasSubstr("QMON> ")));
+    EXPECT_TRUE(bench.tracer->firmware.flash.analyzer_erased);
+    EXPECT_THAT(type_in(bench, ""), Not(HasSubstr("QMON> "))) << "a second later";
+    EXPECT_EQ(sim::next_wake(*bench.tracer), bench.tracer->now + 1s);
+    EXPECT_THAT(text_of(sim::advance(*bench.tracer, bench.tracer->now + 1s)), EndsWith("QMON> "));
+    EXPECT_EQ(type_in(bench, "up\r"), kRefuse) << "the monitor listens again";
 }
 
 TEST(BootMonitor, ClearsTheSetupsAtStartUp)

@@ -2,6 +2,7 @@
 
 #include "link/firmware/raw_port.h"
 #include "link/firmware/xmodem.h"
+#include "platform/system/comm_pump.h"
 #include "platform/system/files.h"
 #include "platform/system/text.h"
 
@@ -76,7 +77,7 @@ public:
     void pause(int ticks)
     {
         if (ok())
-            clock_sleep(ticks * kTick);
+            sleep_presenting(ticks * kTick);
     }
 
     Heard listen(std::string_view first, std::string_view second, int seconds)

@@ -1,5 +1,9 @@
 #include "link/firmware/raw_port.h"
 
+#include "platform/system/comm_pump.h"
+
+#include <algorithm>
+
 namespace tracova {
 namespace {
 
@@ -14,7 +18,9 @@ std::optional<std::uint8_t> byte_before(SerialPort& port, Milliseconds deadline)
         const Milliseconds left = deadline - clock_now();
         if (left <= Milliseconds{0})
             return std::nullopt;
-        port.poll(left);
+        // By ticks, so that the windows are shown while the tracer works.
+        port.poll(std::min(left, kTick));
+        present_while_waiting();
     }
     return port.read();
 }

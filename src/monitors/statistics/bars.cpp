@@ -84,7 +84,7 @@ constexpr std::array PciProfileHistograms{HistogramType::WaitCycles, HistogramTy
 
 bool shows_bus_levels(const StatSettings& settings, ModelId model)
 {
-    return model == ModelId::Vme && !has_flag(settings, kStatCountedOnly);
+    return has_bus_levels(model) && !has_flag(settings, kStatCountedOnly);
 }
 
 BarRange profile_range(HistogramType type)
@@ -181,6 +181,11 @@ std::optional<int> shown_bar_from(const SetupRecord& setup, ModelId model, int w
 std::optional<int> shown_bar_after(const SetupRecord& setup, ModelId model, int index)
 {
     return find_shown(all_bars(setup, model), index, 1);
+}
+
+bool has_bus_levels(ModelId model)
+{
+    return model == ModelId::Vme;
 }
 
 std::string_view get_statwin_title(const StatSettings& settings, ModelId model, HistogramType type)

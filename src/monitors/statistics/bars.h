@@ -31,6 +31,9 @@ std::optional<int> shown_bar_from(const SetupRecord& setup, ModelId model, int w
 /// The shown bar after `index`, going round.
 std::optional<int> shown_bar_after(const SetupRecord& setup, ModelId model, int index);
 
+/// Whether the model's event counting can show the bus levels beside the counted events.
+bool has_bus_levels(ModelId model);
+
 /// What follows the model's name in the title of a histogram.
 std::string_view get_statwin_title(const StatSettings& settings, ModelId model, HistogramType type);
 

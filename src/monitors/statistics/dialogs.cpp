@@ -1,5 +1,6 @@
 #include "monitors/statistics/dialogs.h"
 
+#include "monitors/statistics/bars.h"
 #include "monitors/statistics/scales.h"
 #include "monitors/statistics/session.h"
 #include "monitors/statistics/windows.h"
@@ -40,7 +41,18 @@ enum Item { Now = 4, Automatic, Interval, Unit, Ok = 9 };
 namespace count_options {
 constexpr DialogId kDialog{2021};
 constexpr int kKiloPerMega = 1024;
-enum Item { AllBars = 4, EventsOnly, BySamples, Samples, ByTime = 9, Seconds, Accumulate = 14, Percent, Ok };
+enum Item {
+    Bars = 1,
+    AllBars = 4,
+    EventsOnly,
+    BySamples,
+    Samples,
+    ByTime = 9,
+    Seconds,
+    Accumulate = 14,
+    Percent,
+    Ok
+};
 } // namespace count_options
 
 namespace select_events {
@@ -83,9 +95,11 @@ Markers chosen_markers(const Window& dialog)
             .average = DLG_IsChecked(dialog, AverageBox)};
 }
 
-void show_count_options(Window& dialog, const StatSettings& settings)
+void show_count_options(Window& dialog, const StatSettings& settings, ModelId model)
 {
     using namespace count_options;
+    // Elsewhere a histogram has only the counted events, and the choice would name what is not there.
+    DLG_SetVisible(dialog, Bars, has_bus_levels(model));
     DLG_SetChecked(dialog, has_flag(settings, kStatCountedOnly) ? EventsOnly : AllBars);
     DLG_SetChecked(dialog, has_flag(settings, kStatSampleLimit) ? BySamples : ByTime);
     DLG_SetChecked(dialog, has_flag(settings, kStatAccumulate) ? Accumulate : Percent);
@@ -229,7 +243,7 @@ void countoptions_fnc(const MenuCall& call)
     if (!parent)
         return;
     Dialog dialog(count_options::kDialog);
-    show_count_options(dialog, parent->setup.stat);
+    show_count_options(dialog, parent->setup.stat, parent->model);
     if (dialog.run() != count_options::Ok || !get_parent())
         return;
     read_count_options(dialog, parent->setup.stat);

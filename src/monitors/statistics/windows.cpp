@@ -100,7 +100,13 @@ void open_graph(StatWindow graph, const StatParent& parent, std::optional<Rect> 
                 graph.windowKind == StatWindowKind::Histogram ? "icon-histogram" : "icon-time-history");
     if (frame)
         WND_SetRect(window, *frame);
-    show_document(window, frame ? Placement::Normal : get_window_setting(window));
+    Placement placement = frame ? Placement::Normal : get_window_setting(window);
+    // The bus profile tiles only the graphs it opens itself; any other would cover the last one exactly.
+    if (placement == Placement::ByCreator) {
+        WND_SetRect(window, next_cascade_place());
+        placement = Placement::Normal;
+    }
+    show_document(window, placement);
 }
 
 } // namespace

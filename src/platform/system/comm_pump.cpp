@@ -10,7 +10,43 @@ namespace {
 CommSource served;
 Milliseconds timer_due{};
 
+void (*presenter)() = nullptr;
+Milliseconds last_presented{};
+/// A handler may wait itself, but windows must not be drawn in the middle of its message.
+int handling = 0;
+
+class Handling {
+public:
+    Handling() { ++handling; }
+    ~Handling() { --handling; }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+};
+
 } // namespace
+
+void set_wait_presenter(void (*procedure)())
+{
+    presenter = procedure;
+}
+
+void present_while_waiting()
+{
+    if (!presenter || handling > 0 || clock_now() - last_presented < kTick)
+        return;
+    last_presented = clock_now();
+    const Handling presenting;
+    presenter();
+}
+
+void sleep_presenting(Milliseconds duration)
+{
+    // By ticks, counted down rather than read off the clock, which a test's line may never move.
+    for (Milliseconds left = duration; left > Milliseconds{0}; left -= kTick) {
+        clock_sleep(std::min(left, kTick));
+        present_while_waiting();
+    }
+}
 
 void set_comm_source(const CommSource& source)
 {
@@ -23,6 +59,7 @@ bool comm_event_loop()
     if (!served.port)
         return false;
     served.port->poll();
+    const Handling handler;
     if (served.port->take_news()) {
         served.on_received();
         return true;
@@ -37,12 +74,22 @@ bool comm_event_loop()
 
 void comm_event_wait(Milliseconds patience)
 {
+    present_while_waiting();
     if (!served.port) {
-        clock_sleep(patience);
-    } else if (!comm_event_loop()) {
-        served.port->poll(std::clamp(timer_due - clock_now(), Milliseconds{0}, patience));
-        comm_event_loop();
+        sleep_presenting(patience);
+        return;
     }
+    if (comm_event_loop())
+        return;
+    Milliseconds left = std::clamp(timer_due - clock_now(), Milliseconds{0}, patience);
+    do {
+        const Milliseconds slice = std::min(left, kTick);
+        served.port->poll(slice);
+        left -= slice;
+        if (comm_event_loop())
+            return;
+        present_while_waiting();
+    } while (left > Milliseconds{0});
 }
 
 bool serve_link_until(const std::function<bool()>& done, Milliseconds limit)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The link's own pump: it delivers serial and timer messages, and never user input or painting.
+// The link's own pump: it delivers serial and timer messages, and never user input. What is drawn meanwhile
+// reaches the screen through the toolkit's presenter.
 
 #include "platform/system/clock.h"
 
@@ -27,6 +28,16 @@ bool comm_event_loop();
 
 /// Like `comm_event_loop`, but sleeps for up to `patience` until there is a message.
 void comm_event_wait(Milliseconds patience);
+
+/// Called about once a tick while a wait serves the link or a raw port, and never from a message's handler:
+/// the toolkit shows there what was drawn or uncovered meanwhile, and delivers no input.
+void set_wait_presenter(void (*presenter)());
+
+/// Calls the presenter if a tick has passed since it last ran.
+void present_while_waiting();
+
+/// Sleeps, and shows meanwhile what is drawn.
+void sleep_presenting(Milliseconds duration);
 
 /// Serves the link until `done` holds, for at most `limit`. Tells whether it holds.
 bool serve_link_until(const std::function<bool()>& done, Milliseconds limit);

@@ -71,7 +71,7 @@ std::string SC_FromScrap();
 struct ToolButton {
     /// The name of a picture; empty for a gap.
     std::string picture;
-    /// What a tool tip and a screen reader say.
+    /// What a tool tip and a screen reader say: what the status line says while the pointer rests on it.
     std::string label;
     bool enabled = true;
     bool down = false;

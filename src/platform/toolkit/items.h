@@ -87,7 +87,8 @@ struct TextRange {
     bool operator==(const TextRange&) const = default;
 };
 
-/// The selection of an edit field or text view. Setting it scrolls it into view.
+/// The selection of an edit field or text view. Setting it scrolls it into view, and a dialog that opens on
+/// the field keeps it in place of selecting the whole text.
 TextRange DLG_GetSelection(const Window& window, int item);
 void DLG_SetSelection(Window& window, int item, TextRange range);
 

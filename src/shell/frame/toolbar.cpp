@@ -108,7 +108,7 @@ void show_set()
             continue;
         shown.push_back(&button);
         buttons.push_back({.picture = gap ? "" : tool_picture(button.cell),
-                           .label = button.help_text,
+                           .label = help_text_of(button),
                            .enabled = is(button, kToolEnabled),
                            .down = is(button, kToolDown)});
     }
@@ -188,14 +188,15 @@ void TOOLBAR_SetItemHelpText(ToolCell cell, std::optional<std::string_view> text
     ToolbarButton* button = button_of(cell);
     if (!button)
         return;
+    const std::string shown_text = help_text_of(*button);
+    if (text)
+        button->help_text = *text;
     if (down_text)
         button->down_help_text = *down_text;
     if (disabled_text)
         button->disabled_help_text = *disabled_text;
-    if (text && button->help_text != *text) {
-        button->help_text = *text;
+    if (help_text_of(*button) != shown_text)
         show_set();
-    }
 }
 
 } // namespace tracova

@@ -164,15 +164,6 @@ bool is_profile_window(const WindowHub& hub)
     return owner && has_trace(*owner) && owner->trace->setup->stat.function == StatFunction::PciProfile;
 }
 
-Rect next_cascade_place()
-{
-    const Size area = DESK_ClientSize();
-    const int step = DESK_CaptionHeight();
-    const int places = std::min(area.width, area.height) * kCascadePercent / 100 / step + 1;
-    const int offset = windows_cascaded++ % places * step;
-    return Rect::sized(offset, offset, area.width - (places - 1) * step, area.height - (places - 1) * step);
-}
-
 /// A place that was stored on a larger desktop must still show some of the title bar.
 Rect within_reach(Rect rect)
 {
@@ -209,6 +200,15 @@ void RestoreAppWindowPos()
     for (std::size_t index = 0; index < SlotCount; ++index)
         slots[index] = parse_slot_line(profile.get(kSlotSection, kKeys[index]), form_of(index));
     desktop_at_start = slots[Desktop];
+}
+
+Rect next_cascade_place()
+{
+    const Size area = DESK_ClientSize();
+    const int step = DESK_CaptionHeight();
+    const int places = std::min(area.width, area.height) * kCascadePercent / 100 / step + 1;
+    const int offset = windows_cascaded++ % places * step;
+    return Rect::sized(offset, offset, area.width - (places - 1) * step, area.height - (places - 1) * step);
 }
 
 Placement get_window_setting(Window& window)

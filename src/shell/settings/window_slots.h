@@ -2,6 +2,7 @@
 
 // Each kind of window has a slot in the settings file for its place, its state and its columns or rows.
 
+#include "platform/toolkit/geometry.h"
 #include "records/model_id.h"
 #include "records/window_hub.h"
 
@@ -25,6 +26,9 @@ void RestoreAppWindowPos();
 /// Gives a new window, which already has its record, its stored rectangle, columns and options, or the next
 /// place of the cascade.
 Placement get_window_setting(Window& window);
+
+/// The next place of the cascade: a step right and down from the last, back at the corner after a few.
+Rect next_cascade_place();
 
 /// Records a window in its slot. During the exit, one without a slot is recorded to be reopened.
 void set_window_setting(Window& window);

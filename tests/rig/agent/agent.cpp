@@ -139,13 +139,24 @@ Reply mouse(const Words& arguments)
     return send_mouse(action, find_spot({space, arguments.at(2)}), arguments[0]);
 }
 
-Reply hover(const Words& arguments)
+QWidget& shown_tool(const std::string& name)
 {
-    for (QWidget* widget : toolkit().desktop->findChildren<QWidget*>(to_qt("toolbar/" + arguments.at(0)))) {
+    for (QWidget* widget : toolkit().desktop->findChildren<QWidget*>(to_qt("toolbar/" + name))) {
         if (widget->isVisible())
-            return send_mouse(QTest::MouseMove, {widget, widget->rect().center()}, "");
+            return *widget;
     }
     throw Refusal{"the button does not show"};
+}
+
+Reply hover(const Words& arguments)
+{
+    QWidget& widget = shown_tool(arguments.at(0));
+    return send_mouse(QTest::MouseMove, {&widget, widget.rect().center()}, "");
+}
+
+Reply tip(const Words& arguments)
+{
+    return {{from_qt(shown_tool(arguments.at(0)).toolTip())}};
 }
 
 Reply wheel(const Words& arguments)
@@ -374,6 +385,7 @@ const std::map<std::string, Handler> kHandlers{
     {"click", click},
     {"mouse", mouse},
     {"hover", hover},
+    {"tip", tip},
     {"wheel", wheel},
     {"close menus", close_menus},
     {"menu", menu},

@@ -1,3 +1,4 @@
+#include "platform/system/comm_pump.h"
 #include "platform/system/qt_text.h"
 #include "platform/toolkit/qt/toolkit.h"
 
@@ -150,10 +151,12 @@ void WX_Start(int& argc, char** argv)
 
     // Nothing listens: the tick only ends the event loop's sleep.
     (new QTimer(application.get()))->start(kTick);
+    set_wait_presenter(present_while_busy);
 }
 
 void WX_Stop()
 {
+    set_wait_presenter(nullptr);
     Toolkit& kit = toolkit();
     kit.desktop_procs = {};
     kit.documents.clear();

@@ -164,7 +164,7 @@ bool steps_from_lit_command(const QKeyEvent& input)
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Down:
-        bar.setActiveAction(nullptr);
+        close_menu_bar();
         lit->trigger();
         return true;
     case Qt::Key_Left:
@@ -176,7 +176,7 @@ bool steps_from_lit_command(const QKeyEvent& input)
     case Qt::Key_Escape:
         if (bar.hasFocus())
             return false;
-        bar.setActiveAction(nullptr);
+        close_menu_bar();
         return true;
     default: return false;
     }

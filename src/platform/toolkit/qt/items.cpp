@@ -114,6 +114,7 @@ void DLG_SetText(Window& window, int item, std::string_view text)
     if (Item* found = find_item(window, item)) {
         show_text(*found, text);
         found->text = std::string(text);
+        found->caret_placed = false;
     }
 }
 
@@ -279,6 +280,7 @@ void DLG_SetSelection(Window& window, int item, TextRange range)
         field->setCursorPosition(start);
         if (range.end != start)
             field->setSelection(start, range.end - start);
+        find_item(window, item)->caret_placed = true;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/toolkit/qt/toolkit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -261,6 +262,15 @@ std::optional<int> MENU_Invoke(MenuId menu, Window& window, Point top_left)
     return position;
 }
 
+void close_menu_bar()
+{
+    // Qt's own way, an active entry of none, leaves the bar as if a menu were open, so that a hover opens
+    // the next one and the click on it closes it again. The bar's Escape does not.
+    const OwnDoing own;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(toolkit().desktop->menuBar(), &escape);
+}
+
 void MENU_SetBar(MenuId bar)
 {
     current_bar = bar;
@@ -274,7 +284,7 @@ void sync_menu_bar()
         return;
     // An open menu of another window's bar would run its commands on the wrong window.
     if (current_bar != shown_bar_id)
-        toolkit().desktop->menuBar()->setActiveAction(nullptr);
+        close_menu_bar();
     if (QApplication::activePopupWidget())
         return;
     shown_bar_id = current_bar;

@@ -92,6 +92,22 @@ void paint_window(Window& window)
     window.painting = false;
 }
 
+void present_while_busy()
+{
+    Toolkit& kit = toolkit();
+    for (std::size_t i = 0; i < kit.windows.size(); ++i) {
+        Window& window = *kit.windows[i];
+        // A document's procedures may ask the tracer, which is busy: it shows what it had drawn.
+        if (!window.is_document()) {
+            lay_out_if_resized(window);
+            paint_window(window);
+        }
+        if (std::exchange(window.drawn_on, false))
+            window.surface->update();
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void present_windows()
 {
     Toolkit& kit = toolkit();

@@ -226,8 +226,10 @@ void DLG_SetFocus(Window& window, int item)
     window.focus = item;
     if (window.visible)
         show_focus(window);
-    if (auto* field = item_widget<QLineEdit>(window, item))
+    if (auto* field = item_widget<QLineEdit>(window, item)) {
         field->selectAll();
+        find_item(window, item)->caret_placed = false;
+    }
 }
 
 void pop_up_choice(Window& window, int item)

@@ -104,6 +104,9 @@ void open_menu(MenuId menu, Window* window);
 /// Calls the procedure for an item of a menu.
 void run_menu_item(MenuId menu, int position, Window* window);
 
+/// Closes the menu bar's open menu, if any, and leaves no entry lit: a hover then opens no menu.
+void close_menu_bar();
+
 /// Pops a menu up and gives the position chosen, without running that item.
 std::optional<int> pick_from_menu(MenuId menu, Window& window, Point top_left, int min_width, int current);
 
@@ -116,6 +119,10 @@ void sync_toolbar();
 /// Repaints and shows all that is pending. Document windows wait while input is captured, as the work
 /// that holds the capture may be changing what they show.
 void present_windows();
+
+/// What a wait that serves only the link shows: the dialogs drawn anew, the documents as they were drawn,
+/// and the paint and expose events of the window system, but no input.
+void present_while_busy();
 
 QFont qt_font(const Font& font);
 

@@ -49,6 +49,8 @@ struct Item {
     int radio_set = 0;
     MenuId menu{};
     std::unique_ptr<List> list;
+    /// An edit field whose caret the program has placed, so that a dialog opening on it keeps it there.
+    bool caret_placed = false;
 };
 
 /// A window's client area. It shows the window's image under the widgets of its items.

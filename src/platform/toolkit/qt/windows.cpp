@@ -52,7 +52,8 @@ void show_in_state(Window& window, WindowState state)
     }
 }
 
-/// A field that the dialog opens on has its text selected, unless the program has selected part of it.
+/// A field that the dialog opens on has its text selected, unless the program has placed its caret or
+/// selected part of it.
 void give_first_focus(Window& dialog)
 {
     const Item* wanted = find_item(dialog, dialog.focus);
@@ -60,7 +61,9 @@ void give_first_focus(Window& dialog)
         const auto first = std::ranges::find_if(dialog.items, [](auto& item) { return takes_focus(*item); });
         dialog.focus = first == dialog.items.end() ? 0 : (*first)->number;
     }
-    if (const TextRange selected = DLG_GetSelection(dialog, dialog.focus); selected.start == selected.end)
+    const TextRange selected = DLG_GetSelection(dialog, dialog.focus);
+    const Item* focus = find_item(dialog, dialog.focus);
+    if (selected.start == selected.end && !(focus && focus->caret_placed))
         DLG_SetFocus(dialog, dialog.focus);
     show_focus(dialog);
 }

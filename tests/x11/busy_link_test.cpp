@@ -1,0 +1,97 @@
+// A box that is shown while the program waits for the tracer is drawn at once, although no input is
+// taken meanwhile.
+
+#include "x11/x_session.h"
+
+#include <gtest/gtest.h>
+
+namespace tracova::x11 {
+namespace {
+
+/// From the moment a box is on the screen until its contents must be.
+constexpr milliseconds kDrawingPatience{1000};
+constexpr milliseconds kMenuPatience{3000};
+constexpr std::uint32_t kProgressBlue = 0x0000A8;
+
+/// Waits for a window with a title, other than one that is known, and tells whether it was drawn in time.
+bool drawn_in_time(XSession& session, const std::string& title, std::optional<unsigned long> known = {},
+                   const std::function<bool(const Picture&)>& complete = {})
+{
+    std::optional<unsigned long> box;
+    const auto other = [&] {
+        box = session.find_window(title);
+        return box && box != known;
+    };
+    if (!session.wait_until(other)) {
+        ADD_FAILURE() << "No box \"" << title << "\" has come";
+        return false;
+    }
+    // A box that stands for a while may be replaced by another of its title, and either must be drawn.
+    return session.wait_until(
+        [&] {
+            return other() && session.is_drawn(*box) &&
+                   (!complete || complete(session.grab(session.box_of(*box))));
+        },
+        kDrawingPatience);
+}
+
+/// Chooses an entry of a menu of the bar by its mnemonic.
+void choose(XSession& session, const std::string& menu, const std::string& entry)
+{
+    session.press("Alt_L+" + menu);
+    ASSERT_TRUE(session.wait_until([&] { return session.menu_is_open(); }, kMenuPatience));
+    session.press(entry);
+}
+
+TEST(BusyLink, DrawsTheProgressOfStartUp)
+{
+    XSession session({});
+    session.launch();
+    session.press("Return");
+    const auto shows_bar = [](const Picture& picture) { return picture.pixels_like(kProgressBlue) > 0; };
+    EXPECT_TRUE(drawn_in_time(session, "Percentage Completed", {}, shows_bar))
+        << "The progress box stands without its message, bar and percentage";
+}
+
+TEST(BusyLink, DrawsTheWarningWhileTheFlashIsErased)
+{
+    XSession session({.simulator_options = {"--erase-seconds", "8"}, .images = {"FLASH.BIN"}});
+    session.start();
+    session.press("Alt_L+u");
+    ASSERT_TRUE(session.wait_until([&] { return session.menu_is_open(); }, kMenuPatience));
+    session.press("Right"); // Communication, of which Disconnect is the first entry that can be chosen
+    session.press("Return");
+    constexpr std::size_t kOffLineBarTitles = 4;
+    ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == kOffLineBarTitles; }))
+        << "The tracer has not gone off line";
+
+    choose(session, "u", "f");
+    std::optional<unsigned long> instructions;
+    ASSERT_TRUE(session.wait_until([&] {
+        instructions = session.find_window("Update Firmware");
+        return instructions && session.is_drawn(*instructions);
+    }));
+    session.reset_tracer();
+    session.press("Return");
+    EXPECT_TRUE(drawn_in_time(session, "Update Firmware", instructions))
+        << "The warning is not on the screen while the flash is erased";
+}
+
+TEST(BusyLink, DrawsTheProgressOfTheSelfTest)
+{
+    // The box must not wait for the next report to be drawn.
+    XSession session({.simulator_options = {"--self-test-step", "4"}});
+    session.start();
+    choose(session, "u", "s");
+    std::optional<unsigned long> choice;
+    ASSERT_TRUE(session.wait_until([&] {
+        choice = session.find_window("Selftest");
+        return choice && session.is_drawn(*choice);
+    }));
+    session.type("2"); // passes, in place of the 1 that is selected
+    session.press("Return");
+    EXPECT_TRUE(drawn_in_time(session, "Selftest", choice)) << "The self test's progress box stands empty";
+}
+
+} // namespace
+} // namespace tracova::x11

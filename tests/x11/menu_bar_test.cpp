@@ -1,0 +1,93 @@
+// A click on a menu bar's title opens its menu, and a hand that rests on a title first opens nothing,
+// whatever came before.
+
+#include "x11/x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tracova::x11 {
+namespace {
+
+constexpr milliseconds kMenuPatience{3000};
+/// How long a menu that opened must stay open.
+constexpr milliseconds kStayingOpen{500};
+
+enum SetupBarTitle { File, Edit, Trace, Statistics, Setup, Target, Utilities, Window, Help, kSetupBarTitles };
+
+/// The title bar of the document window in front.
+constexpr std::uint32_t kActiveTitleBlue = 0x2D78C4;
+
+/// Rests on a title, then clicks it, and tells what went wrong.
+void expect_opens_on_click(XSession& session, std::size_t title)
+{
+    const std::vector<Box> titles = session.bar_titles();
+    ASSERT_LT(title, titles.size());
+    session.rest_on(titles[title]);
+    EXPECT_FALSE(session.menu_is_open()) << "A rest on title " << title << " has opened its menu";
+    session.click();
+    ASSERT_TRUE(session.wait_until([&] { return session.menu_is_open(); }, kMenuPatience))
+        << "A click on title " << title << " has opened nothing";
+    EXPECT_FALSE(session.wait_until([&] { return !session.menu_is_open(); }, kStayingOpen))
+        << "The menu of title " << title << " has closed by itself";
+}
+
+void close_menus(XSession& session)
+{
+    session.press("Escape");
+    ASSERT_TRUE(session.wait_until([&] { return !session.menu_is_open(); }, kMenuPatience));
+    session.press("Escape");
+}
+
+TEST(MenuBar, OpensOnAClickAfterStartUp)
+{
+    XSession session({});
+    session.start();
+    for (const std::size_t title : {Trace, Window, File}) {
+        expect_opens_on_click(session, title);
+        close_menus(session);
+    }
+}
+
+TEST(MenuBar, OpensAnotherMenuOnAClickAfterEscape)
+{
+    XSession session({});
+    session.start();
+    expect_opens_on_click(session, File);
+    session.press("Escape");
+    ASSERT_TRUE(session.wait_until([&] { return !session.menu_is_open(); }, kMenuPatience));
+    expect_opens_on_click(session, Edit);
+}
+
+TEST(MenuBar, OpensOnAClickAfterATraceOrTheSetupHasComeToTheFront)
+{
+    XSession session({});
+    session.start();
+    session.press("F5");
+    constexpr std::size_t kListBarTitles = 11;
+    ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == kListBarTitles; }))
+        << "No trace has opened";
+    expect_opens_on_click(session, kListBarTitles - 2); // Window
+    close_menus(session);
+
+    // The trace's title bar, the first row that is blue all across, lies just below the setup's.
+    const Box bar = session.bar_titles().front();
+    constexpr int kAcross = 700;
+    constexpr int kSpan = 80;
+    constexpr int kSearchDepth = 200;
+    const Picture strip = session.grab({bar.x + kAcross, bar.y, kSpan, kSearchDepth});
+    int row = 0;
+    while (row < strip.height && strip.pixels_like(kActiveTitleBlue, row) < strip.width)
+        ++row;
+    ASSERT_LT(row, strip.height) << "The trace's title bar is not where it was";
+    constexpr int kAbove = 10;
+    session.rest_on({bar.x + kAcross, bar.y + row - kAbove, 1, 1});
+    session.click();
+    ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == kSetupBarTitles; }))
+        << "The setup has not come to the front";
+    expect_opens_on_click(session, Trace);
+}
+
+} // namespace
+} // namespace tracova::x11
