@@ -9,6 +9,7 @@
 #include "records/display_data.h"
 #include "screen.h"
 #include "shell/documents.h"
+#include "support/fresh_link.h"
 #include "support/scratch.h"
 #include "support/trace_files.h"
 
@@ -124,7 +125,7 @@ void measure_waveform(Window& wave)
                  in_fills(wave, [&] { WND_Invalidate(wave); }), Limit::AtMost, 15);
 }
 
-void run(const Scratch& scratch)
+void measure(const Scratch& scratch)
 {
     const std::string path = write_busy_trace(scratch);
 
@@ -147,8 +148,9 @@ void run(const Scratch& scratch)
 
 int main(int argc, char** argv)
 {
+    const tracova::FreshLink link;
     const tracova::Scratch scratch;
     tracova::start_desktop(argc, argv);
-    tracova::run(scratch);
+    tracova::measure(scratch);
     tracova::WX_Stop();
 }

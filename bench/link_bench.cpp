@@ -1,6 +1,7 @@
 // The link against the simulator on a paced pseudo-terminal.
 
 #include "figure.h"
+#include "support/fresh_link.h"
 
 #include "link/comm.h"
 #include "link/connection.h"
@@ -85,7 +86,7 @@ double upload_time_over_line_time(SimulatedTracer& tracer, WindowHub& window)
     });
     SampleBuffer buffer{.count = kMaxLoadedSamples};
     const double seconds =
-        seconds_of([&] { require(load_tracerdata(window, buffer, false) == Msg::None, "upload"); });
+        seconds_of([&] { require(load_tracerdata(window, buffer) == Msg::None, "upload"); });
     tracer.with([](sim::Tracer& board) { board.faults.line = {}; });
     return seconds / (bytes * static_cast<double>(kBitsPerByte) / kBaud);
 }
@@ -94,6 +95,7 @@ double upload_time_over_line_time(SimulatedTracer& tracer, WindowHub& window)
 
 int main(int argc, char** argv)
 {
+    const tracova::FreshLink link;
     const Scratch scratch;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     WX_Start(argc, argv);

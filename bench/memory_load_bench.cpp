@@ -3,11 +3,13 @@
 #include "exerciser/files/memory_file.h"
 #include "figure.h"
 #include "rig/app.h"
+#include "support/fresh_link.h"
 
 using namespace tracova;
 
 int main()
 {
+    const tracova::FreshLink link;
     constexpr unsigned kBaud = 38'400;
     constexpr std::uint8_t kConsolePacket = 0xD4;
     constexpr double kBitsPerByte = 10;

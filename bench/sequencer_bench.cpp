@@ -1,6 +1,7 @@
 // Edits of a sequencer program that fills all its tables, up to the redrawn window.
 
 #include "screen.h"
+#include "support/fresh_link.h"
 
 #include "records/trace_info.h"
 #include "setup/sequencer/compiler.h"
@@ -49,6 +50,7 @@ std::string fullest_program(const EventList& events)
 
 int main(int argc, char** argv)
 {
+    const tracova::FreshLink link;
     const Scratch settings;
     start_desktop(argc, argv);
     if (setupdlog_create("", kRunSetupSlot, ModelId::Vme, false) != Msg::None)

@@ -1,6 +1,7 @@
 #include "figure.h"
 #include "platform/system/files.h"
 #include "rig/app.h"
+#include "support/fresh_link.h"
 
 #include <thread>
 
@@ -35,6 +36,7 @@ double idle_load(const App& app)
 
 int main()
 {
+    const tracova::FreshLink link;
     using namespace tracova;
 
     double start = std::numeric_limits<double>::infinity();

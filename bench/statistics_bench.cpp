@@ -1,6 +1,7 @@
 // The whole program under a flood of statistics packets, with the four graphs of the PCI profile open.
 
 #include "figure.h"
+#include "support/fresh_link.h"
 
 #include "rig/app.h"
 #include "simulator/monitors/statistics.h"
@@ -42,6 +43,7 @@ void flood(App& app, int packets)
 
 int main()
 {
+    const tracova::FreshLink link;
     App app(Launch{.board = "pci", .options = {.baud = kBaud}});
     app.choose({"Statistics"});
     app.choose({"Function", "Bus Profile"});

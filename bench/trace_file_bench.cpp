@@ -2,10 +2,10 @@
 
 #include "display/trace_view.h"
 #include "figure.h"
-#include "link/trace_upload.h"
 #include "platform/system/files.h"
 #include "records/bytes.h"
 #include "records/search_state.h"
+#include "support/fresh_link.h"
 #include "support/running_toolkit.h"
 #include "support/scratch.h"
 #include "support/trace_files.h"
@@ -74,15 +74,16 @@ void search_in_vain(WindowHub& hub, SearchDirection direction)
                                                            .search_on = true,
                                                            .direction = direction,
                                                            .running = true});
-    InSearchExtract = true;
-    require(load_trace_data(hub, 100, from) == Msg::None && hub.search->position == kNoSearchMatch);
-    InSearchExtract = false;
+    // Cancellable, as the search command makes it, so that the scan serves the user interface.
+    const CancelToken cancel;
+    require(load_trace_data(hub, 100, from, &cancel) == Msg::None && hub.search->position == kNoSearchMatch);
 }
 
 } // namespace
 
 int main()
 {
+    const tracova::FreshLink link;
     const Scratch scratch;
     const RunningToolkit toolkit;
     const std::string small = write_trace(scratch.path("small.trc"), kSmall);

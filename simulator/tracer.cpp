@@ -175,6 +175,8 @@ void enqueue(Tracer& tracer, Outgoing outgoing)
     outgoing.packet.data.resize(std::min(outgoing.packet.data.size(), kMaxPacketData));
     if (tracer.link.queue.size() == kLongestQueue)
         tracer.link.queue.pop_front();
+    if (tracer.on_sent)
+        tracer.on_sent(outgoing.packet);
     tracer.link.queue.push_back(std::move(outgoing));
 }
 

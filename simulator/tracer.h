@@ -33,6 +33,8 @@ struct Tracer {
     Faults faults;
     /// Sees every packet that arrives, pings included.
     std::function<void(const Packet&)> on_received;
+    /// Sees every packet queued for the program, as it will go on the line.
+    std::function<void(const Packet&)> on_sent;
 
     Time now{};
     LinkEnd link;

@@ -1,13 +1,13 @@
 #include "app/connection_hooks.h"
 
 #include "app/target_setups.h"
-#include "link/target_windows.h"
 #include "link/targets.h"
-#include "link/utilities/self_test.h"
 #include "monitors/statistics/session.h"
 #include "records/trace_info.h"
 #include "shell/documents.h"
 #include "shell/messages.h"
+#include "tracer/target_windows.h"
+#include "tracer/utilities/self_test.h"
 
 namespace tracova {
 namespace {

@@ -5,6 +5,7 @@
 #include "app/link_session.h"
 #include "link/comm.h"
 #include "link/connection.h"
+#include "link/link.h"
 #include "platform/system/files.h"
 #include "platform/toolkit/desktop.h"
 #include "shell/clipboard.h"
@@ -107,6 +108,9 @@ bool TRACOVA_Init()
 
 void WNDX_main(int& argc, char** argv)
 {
+    // The program ends in `end_process`, from within the loop, while this still holds the link.
+    Link link;
+    const InstalledLink installed(link);
     WX_Start(argc, argv);
     // Without its resources the program has no menus and no boxes, and so no way out.
     if (!TRACOVA_Init())

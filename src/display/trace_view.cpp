@@ -2,7 +2,6 @@
 
 #include "grid/grid.h"
 #include "link/commands.h"
-#include "link/trace_upload.h"
 #include "platform/toolkit/items.h"
 #include "records/display_data.h"
 #include "shell/dialogs/progress.h"
@@ -11,21 +10,52 @@
 #include "tracedata/loading.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace tracova {
 namespace {
 
-/// Outlasts `InSearchExtract`, which Escape clears while the load has yet to return.
+/// The load in progress, whose events the windows leave alone. Outlasts the cancellable one's token, which
+/// Escape sets while the load has yet to return.
 bool loading = false;
+/// The token of the cancellable load in progress, from before the window is captured until after it is let
+/// go.
+CancelToken* cancellable = nullptr;
 
-Msg load_exclusively(WindowHub& hub, Window* window, SampleNo first, int count)
+/// Gives the load a token that Escape sets.
+Msg cancellably(const std::function<Msg(CancelToken*)>& load)
+{
+    CancelToken cancel;
+    CancelToken* const outer = std::exchange(cancellable, &cancel);
+    const Msg result = load(&cancel);
+    cancellable = outer;
+    return result;
+}
+
+bool cancellable_load_runs()
+{
+    return cancellable && !cancellable->cancelled;
+}
+
+Msg load_exclusively(WindowHub& hub, Window* window, SampleNo first, int count, const CancelToken* cancel)
 {
     const InputCapture capture(window);
     cursor_busy();
     loading = true;
-    const Msg result = load_trace_data(hub, count, static_cast<std::uint32_t>(first));
+    const Msg result = load_trace_data(hub, count, static_cast<std::uint32_t>(first), cancel);
     loading = false;
     return result;
+}
+
+Msg load_into_window(Window& window, SampleNo first, int count, const CancelToken* cancel)
+{
+    WindowHub* hub = hub_of(window);
+    if (!hub)
+        return Msg::NoWindowData;
+    const Msg result = load_exclusively(*hub, &window, first, count, cancel);
+    // Losing the tracer closes its windows, also in the middle of an upload.
+    return result == Msg::None && !WND_IsOpen(window) ? Msg::NoWindowData : result;
 }
 
 } // namespace
@@ -67,9 +97,8 @@ SampleNo sample_at_thumb(const Window& window, int bar, const TraceInfo& trace)
 
 Msg load_trace_info(WindowHub& hub)
 {
-    InSearchExtract = true;
-    const Msg result = load_exclusively(hub, nullptr, 0, 0);
-    InSearchExtract = false;
+    const Msg result =
+        cancellably([&](CancelToken* cancel) { return load_exclusively(hub, nullptr, 0, 0, cancel); });
     if (result != Msg::None && result != Msg::NothingToLoad)
         return result;
     if (!hub.trace || !hub.trace->model || !hub.trace->setup)
@@ -81,18 +110,13 @@ Msg load_trace_info(WindowHub& hub)
 Msg load_around_trigger(WindowHub& hub, int count)
 {
     const TraceInfo& trace = *hub.trace;
-    return load_exclusively(hub, nullptr, get_firstsampletoload(trace, reference_sample(trace), count),
-                            count);
+    return load_exclusively(hub, nullptr, get_firstsampletoload(trace, reference_sample(trace), count), count,
+                            nullptr);
 }
 
 Msg load_samples(Window& window, SampleNo first, int count)
 {
-    WindowHub* hub = hub_of(window);
-    if (!hub)
-        return Msg::NoWindowData;
-    const Msg result = load_exclusively(*hub, &window, first, count);
-    // Losing the tracer closes its windows, also in the middle of an upload.
-    return result == Msg::None && !WND_IsOpen(window) ? Msg::NoWindowData : result;
+    return load_into_window(window, first, count, nullptr);
 }
 
 Msg load_samples_cancellably(Window& window, SampleNo first, int count, std::string_view prompt)
@@ -101,9 +125,8 @@ Msg load_samples_cancellably(Window& window, SampleNo first, int count, std::str
         statusbar_adjustmess(prompt);
         update_status_line();
     }
-    InSearchExtract = true;
-    const Msg result = load_samples(window, first, count);
-    InSearchExtract = false;
+    const Msg result =
+        cancellably([&](CancelToken* cancel) { return load_into_window(window, first, count, cancel); });
     if (!prompt.empty())
         statusbar_adjustmess({});
     return result;
@@ -111,16 +134,16 @@ Msg load_samples_cancellably(Window& window, SampleNo first, int count, std::str
 
 bool load_is_running()
 {
-    return loading || InSearchExtract;
+    return loading || cancellable_load_runs();
 }
 
 bool load_takes_event(const Event& event)
 {
     if (!load_is_running())
         return false;
-    if (InSearchExtract && event.is_key_down(Key::Escape)) {
+    if (cancellable_load_runs() && event.is_key_down(Key::Escape)) {
         cancel_op();
-        InSearchExtract = false;
+        cancellable->cancelled = true;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "link/comm.h"
 
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/requests.h"
 #include "link/wire/comm_status.h"
 #include "link/wire/port.h"
@@ -24,7 +24,7 @@ PortResult open_configured_port()
     const CommSettings& settings = get_comm_settings();
     const PortResult result = init_hw(settings.port, port_speed(settings));
     if (result != PortResult::Open)
-        link_view().status_message(Msg::PortCannotOpen);
+        link_events().status_message(Msg::PortCannotOpen);
     return result;
 }
 
@@ -56,20 +56,20 @@ void init_comm()
 {
     set_offline(true);
     deinit_hw();
-    CommStatusRegister = 0;
+    the_link().wire.comm_status = 0;
     init_buf_system();
     init_queues();
     init_receive();
 
     get_comm_settings() = read_comm_settings();
     if (get_comm_settings().port == 0)
-        return link_view().not_connected();
+        return link_events().not_connected();
     if (open_configured_port() == PortResult::InUse) {
-        link_view().port_in_use();
+        link_events().port_in_use();
         if (open_configured_port() == PortResult::InUse) {
             // Choosing another port connects to it.
-            link_view().not_connected();
-            return link_view().choose_port();
+            link_events().not_connected();
+            return link_events().choose_port();
         }
     }
     look_for_tracer();
@@ -86,7 +86,7 @@ void reset_comm()
 {
     const auto fault = link_fault();
     exit_comm();
-    if (fault && !link_view().ask_reconnect(*fault))
+    if (fault && !link_events().ask_reconnect(*fault))
         return;
     clock_sleep(kReconnectPause);
     init_comm();
@@ -101,15 +101,15 @@ void look_for_tracer()
             return;
     }
     exit_comm();
-    link_view().not_connected();
-    link_view().message_box(Msg::NoTracer);
+    link_events().not_connected();
+    link_events().message_box(Msg::NoTracer);
 }
 
 void set_comm_settings()
 {
     const CommSettings& settings = get_comm_settings();
     if (!write_comm_settings(settings))
-        link_view().status_message(Msg::WriteFailed);
+        link_events().status_message(Msg::WriteFailed);
     if (settings.port == 0 || check_offline())
         return;
     lock_after_settings();

@@ -1,5 +1,7 @@
 #include "link/comm_settings.h"
 
+#include "link/link.h"
+
 #include "platform/system/profile.h"
 #include "platform/system/serial_port.h"
 
@@ -31,8 +33,7 @@ constexpr std::array<std::uint8_t, 7> kTracerSpeedCodes{8, 7, 0, 1, 2, 3, 4};
 
 CommSettings& get_comm_settings()
 {
-    static CommSettings settings;
-    return settings;
+    return the_link().comm_settings;
 }
 
 CommSettings read_comm_settings()

@@ -2,7 +2,8 @@
 
 #include "link/comm.h"
 #include "link/commands.h"
-#include "link/link_view.h"
+#include "link/link.h"
+#include "link/link_events.h"
 #include "link/replies.h"
 #include "link/reports.h"
 #include "link/status_load.h"
@@ -17,10 +18,10 @@
 namespace tracova {
 namespace {
 
-enum class Phase { StatusPending, StatusLoading, Connected };
+using Phase = ConnectionPhase;
 
 /// What the loaded models depend on.
-auto config_snapshot()
+ConfigSnapshot config_snapshot()
 {
     const TracerConfig& config = tracer_config();
     // Having worked off line is no change of hardware, and must not cost the user the open windows.
@@ -28,15 +29,10 @@ auto config_snapshot()
                       config.tracer_id, config.pcb_revision, config.eco_level);
 }
 
-struct Manager {
-    Phase phase = Phase::StatusPending;
-    bool reload_requested = false;
-    unsigned outages_handled = 0;
-    std::deque<std::function<void()>> idle_actions;
-    std::optional<decltype(config_snapshot())> models_loaded_for;
-};
-
-Manager manager;
+Connection& manager()
+{
+    return the_link().connection;
+}
 
 void clear_tracer_state()
 {
@@ -49,8 +45,8 @@ void clear_tracer_state()
 
 void leave_connection()
 {
-    manager.phase = Phase::StatusPending;
-    manager.idle_actions.clear();
+    manager().phase = Phase::StatusPending;
+    manager().idle_actions.clear();
     clear_tracer_state();
     for (const BusKind kind : kAllBusKinds)
         reset_runflag(kind);
@@ -59,39 +55,39 @@ void leave_connection()
 
 void enter_connection()
 {
-    manager.phase = Phase::StatusLoading;
-    manager.reload_requested = false;
+    manager().phase = Phase::StatusLoading;
+    manager().reload_requested = false;
     clear_tracer_state();
     const Msg result = load_tracer_status();
     if (result != Msg::None) {
         // A tracer that has gone off line meanwhile is simply tried again when it is back.
         if (result != Msg::TracerOffLine) {
-            link_view().message_box(result);
+            link_events().message_box(result);
             exit_comm();
-            link_view().status_message(Msg::LinkClosed);
+            link_events().status_message(Msg::LinkClosed);
         }
-        manager.phase = Phase::StatusPending;
+        manager().phase = Phase::StatusPending;
         return;
     }
-    manager.outages_handled = outage_count();
+    manager().outages_handled = outage_count();
     link_events().on_line();
     link_events().sampling_status();
     if (!check_offline())
-        link_view().came_on_line(take_tuning_lost());
+        link_events().came_on_line(take_tuning_lost());
     set_led_display(FrontDisplay::Normal);
-    manager.phase = Phase::Connected;
+    manager().phase = Phase::Connected;
 }
 
 bool connection_is_stale()
 {
-    return check_offline() || manager.outages_handled != outage_count() || manager.reload_requested;
+    return check_offline() || manager().outages_handled != outage_count() || manager().reload_requested;
 }
 
 void run_idle_actions()
 {
-    while (!manager.idle_actions.empty() && !connection_is_stale()) {
-        const auto action = std::move(manager.idle_actions.front());
-        manager.idle_actions.pop_front();
+    while (!manager().idle_actions.empty() && !connection_is_stale()) {
+        const auto action = std::move(manager().idle_actions.front());
+        manager().idle_actions.pop_front();
         action();
     }
 }
@@ -100,7 +96,7 @@ void run_idle_actions()
 
 void init_event_mgr()
 {
-    manager = {};
+    manager() = {};
     reset_model_catalogue();
     set_status_info({});
 }
@@ -108,18 +104,18 @@ void init_event_mgr()
 void comm_event_mgr()
 {
     // What follows closes windows, of which a waiting command may hold one.
-    if (manager.phase == Phase::StatusLoading || awaiting_answer())
+    if (manager().phase == Phase::StatusLoading || awaiting_answer())
         return;
     if (comm_status(kLinkFaults)) {
         reset_comm();
         leave_connection();
     }
-    if (manager.phase == Phase::Connected)
+    if (manager().phase == Phase::Connected)
         poll_link();
     else if (!check_offline())
         enter_connection();
 
-    if (manager.phase != Phase::Connected)
+    if (manager().phase != Phase::Connected)
         return;
     if (connection_is_stale())
         leave_connection();
@@ -129,23 +125,23 @@ void comm_event_mgr()
 
 void request_status_reload()
 {
-    manager.reload_requested = true;
+    manager().reload_requested = true;
 }
 
 void when_link_idle(std::function<void()> action)
 {
-    manager.idle_actions.push_back(std::move(action));
+    manager().idle_actions.push_back(std::move(action));
 }
 
 std::shared_ptr<ModelRecord> connect_model(ModelId id)
 {
     if (!to_model_id(model_number(id))) {
-        link_view().status_message(Msg::BadModel);
+        link_events().status_message(Msg::BadModel);
         return nullptr;
     }
-    if (manager.models_loaded_for && *manager.models_loaded_for != config_snapshot()) {
-        manager.models_loaded_for.reset();
-        link_view().close_all_windows();
+    if (manager().models_loaded_for && *manager().models_loaded_for != config_snapshot()) {
+        manager().models_loaded_for.reset();
+        link_events().close_all_windows();
         for (ModelInfo& other : get_all_models_info())
             other.model.reset();
     }
@@ -155,13 +151,13 @@ std::shared_ptr<ModelRecord> connect_model(ModelId id)
 
     auto loaded = load_model(entry.file_name);
     if (!loaded) {
-        link_view().message_box(loaded.error());
+        link_events().message_box(loaded.error());
         return nullptr;
     }
     loaded->id = id;
     loaded->name = entry.display_name;
     entry.model = std::make_shared<ModelRecord>(std::move(*loaded));
-    manager.models_loaded_for = config_snapshot();
+    manager().models_loaded_for = config_snapshot();
     return entry.model;
 }
 

@@ -1,19 +1,12 @@
 #include "link/link_events.h"
 
-#include "link/link_view.h"
+#include "link/link.h"
 
 namespace tracova {
 
 LinkEvents& link_events()
 {
-    static LinkEvents events;
-    return events;
-}
-
-LinkView& link_view()
-{
-    static LinkView view;
-    return view;
+    return the_link().events;
 }
 
 } // namespace tracova

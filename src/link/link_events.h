@@ -1,8 +1,10 @@
 #pragma once
 
 #include "records/bytes.h"
+#include "records/link_fault.h"
 #include "records/messages.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -29,8 +31,26 @@ private:
     std::function<R(Args...)> procedure_;
 };
 
-/// What the link calls in the floors above it. Each floor's bindings fill their own slots.
+/// What the link calls in the floors above it, so that the link itself knows no window. `app/` fills
+/// the slots at start-up; tests fill what they watch.
 struct LinkEvents {
+    // What the user sees of the link, and is asked.
+    LinkHook<void(Msg)> status_message;
+    LinkHook<void(Msg)> message_box;
+    LinkHook<void(Msg)> tracer_error;
+    LinkHook<void()> not_connected;
+    LinkHook<void()> went_off_line;
+    LinkHook<void(bool tuning_lost)> came_on_line;
+    LinkHook<bool(LinkFault)> ask_reconnect;
+    LinkHook<void()> port_in_use; ///< Asks the user to free the port.
+    LinkHook<void()> choose_port;
+    LinkHook<void(int percent)> status_load_progress; ///< From 0, and always up to 100.
+    LinkHook<void()> models_known;
+    LinkHook<void(char pcb_revision, std::uint8_t eco_level)> board_revision_known; ///< To be kept.
+    LinkHook<void(int percent)> filter_progress;
+    LinkHook<void()> close_all_windows;
+    LinkHook<void()> user_events; ///< One pass of the user interface.
+
     // The connection.
     LinkHook<void()> on_line;  ///< The tracer's status has been loaded.
     LinkHook<void()> off_line; ///< The tracer is gone, or is about to be loaded afresh.

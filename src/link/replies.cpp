@@ -1,6 +1,7 @@
 #include "link/replies.h"
 
-#include "link/link_view.h"
+#include "link/link.h"
+#include "link/link_events.h"
 #include "link/reports.h"
 #include "link/requests.h"
 #include "link/wire/protocol.h"
@@ -13,13 +14,15 @@
 namespace tracova {
 namespace {
 
-/// The types that the waits in progress await, the outermost first.
-std::vector<TracerCommand> awaited;
+std::vector<TracerCommand>& awaited()
+{
+    return the_link().awaited;
+}
 
 class Awaiting {
 public:
-    explicit Awaiting(TracerCommand type) { awaited.push_back(type); }
-    ~Awaiting() { awaited.pop_back(); }
+    explicit Awaiting(TracerCommand type) { awaited().push_back(type); }
+    ~Awaiting() { awaited().pop_back(); }
     Awaiting(const Awaiting&) = delete;
     Awaiting& operator=(const Awaiting&) = delete;
 };
@@ -44,7 +47,7 @@ PacketPtr receive_unclaimed(const std::vector<TracerCommand>& outer, TracerComma
 Result<PacketPtr> await(TracerCommand type, std::optional<Milliseconds> patience,
                         const std::function<Msg()>& idle)
 {
-    const std::vector<TracerCommand> outer = awaited;
+    const std::vector<TracerCommand> outer = awaited();
     const Awaiting awaiting(type);
     const unsigned outages = outage_count();
     Milliseconds last_heard = clock_now();
@@ -89,19 +92,19 @@ Result<PacketPtr> wait_for_answer_count(TracerCommand type, int limit)
     return await(type, std::nullopt, [end] {
         if (clock_now() > end)
             return Msg::MissingReply;
-        link_view().user_events();
+        link_events().user_events();
         comm_event_wait(kTick);
         return Msg::None;
     });
 }
 
-Result<PacketPtr> wait_for_answer2(TracerCommand type, const bool& go_on,
+Result<PacketPtr> wait_for_answer2(TracerCommand type, const CancelToken& cancel,
                                    std::optional<Milliseconds> patience)
 {
-    return await(type, patience, [&go_on] {
+    return await(type, patience, [&cancel] {
         comm_event_wait(kTick);
-        link_view().user_events();
-        return go_on ? Msg::None : Msg::Cancelled;
+        link_events().user_events();
+        return cancel.cancelled ? Msg::Cancelled : Msg::None;
     });
 }
 
@@ -125,7 +128,7 @@ Result<PacketPtr> check_if_answer(TracerCommand type)
 {
     if (!tracer_reachable())
         return Msg::TracerOffLine;
-    PacketPtr packet = receive_unclaimed(awaited, type);
+    PacketPtr packet = receive_unclaimed(awaited(), type);
     if (packet && !dispatch_packet(*packet) && packet->type == type)
         return packet;
     return Msg::MissingReply;
@@ -134,7 +137,7 @@ Result<PacketPtr> check_if_answer(TracerCommand type)
 void poll_link()
 {
     while (tracer_reachable()) {
-        const PacketPtr packet = receive_unclaimed(awaited, TracerCommand::None);
+        const PacketPtr packet = receive_unclaimed(awaited(), TracerCommand::None);
         if (!packet)
             break;
         dispatch_packet(*packet);
@@ -143,14 +146,14 @@ void poll_link()
 
 void drop_unclaimed(TracerCommand type)
 {
-    if (std::ranges::find(awaited, type) == awaited.end())
+    if (std::ranges::find(awaited(), type) == awaited().end())
         while (get_next_input_packet(type)) {
         }
 }
 
 bool awaiting_answer()
 {
-    return !awaited.empty();
+    return !awaited().empty();
 }
 
 } // namespace tracova

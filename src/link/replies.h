@@ -3,6 +3,7 @@
 #include "link/wire/packet.h"
 #include "platform/system/clock.h"
 #include "records/result.h"
+#include "records/upload_query.h"
 
 namespace tracova {
 
@@ -24,8 +25,8 @@ Result<PacketPtr> wait_for_prompt_answer(TracerCommand type);
 /// Waits for at most `limit` ticks while the user interface runs; then `MissingReply`.
 Result<PacketPtr> wait_for_answer_count(TracerCommand type, int limit);
 
-/// Waits while the user interface runs, until that clears `go_on`; then `Cancelled`.
-Result<PacketPtr> wait_for_answer2(TracerCommand type, const bool& go_on,
+/// Waits while the user interface runs, until that cancels the token; then `Cancelled`.
+Result<PacketPtr> wait_for_answer2(TracerCommand type, const CancelToken& cancel,
                                    std::optional<Milliseconds> patience = {});
 
 /// Drops the packets of a type as they arrive, until none has for the time `quiet`, nor begun to.

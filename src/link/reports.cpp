@@ -1,7 +1,8 @@
 #include "link/reports.h"
 
 #include "link/exerciser_commands.h"
-#include "link/link_view.h"
+#include "link/link.h"
+#include "link/link_events.h"
 #include "link/tracer_status.h"
 
 namespace tracova {
@@ -21,8 +22,10 @@ enum ConsoleReport : char {
 /// From this prompt on the exerciser has left its command loop, and its text is not for the user.
 constexpr std::uint8_t kFirstForeignPrompt = 'Y';
 
-bool tuning_lost = false;
-bool console_wait_reply = false;
+TracerActivity& activity()
+{
+    return the_link().tracer;
+}
 
 std::string_view up_to_nul(std::string_view text)
 {
@@ -40,9 +43,9 @@ void plain_console_text(std::string_view text)
     if (text.size() >= 2 && text[text.size() - 2] == kPrompt) {
         prompt = text.back();
         text.remove_suffix(2);
-        console_wait_reply = false;
+        activity().console_wait_reply = false;
     }
-    if (console_wait_reply) {
+    if (activity().console_wait_reply) {
         if (!text.starts_with('\n') && up_to_nul(text).find("PCI: ") != std::string_view::npos)
             pgxr_put_cmd("@", true);
         return;
@@ -63,7 +66,8 @@ void console_report(std::string_view report)
     const LinkEvents& events = link_events();
     switch (report.empty() ? '\0' : report.front()) {
     case kPrompt:
-        console_wait_reply = console_wait_reply || static_cast<std::uint8_t>(prompt) >= kFirstForeignPrompt;
+        activity().console_wait_reply =
+            activity().console_wait_reply || static_cast<std::uint8_t>(prompt) >= kFirstForeignPrompt;
         return events.console_prompt(prompt, std::nullopt);
     case kStatusEcho: return events.console_status(up_to_nul(rest));
     case kLine: return events.console_text(up_to_nul(without_line_feed(rest)), '\n');
@@ -91,13 +95,13 @@ bool dispatch_packet(const Packet& packet)
     const std::uint8_t first = ByteReader(data).u8();
     switch (packet.type) {
     case TracerCommand::Alarm: events.tracer_alarm(); break;
-    case TracerCommand::TuningLost: tuning_lost = true; break;
+    case TracerCommand::TuningLost: activity().tuning_lost = true; break;
     case TracerCommand::SamplingStatus: sampling_status_report(data); break;
     case TracerCommand::TerminalText: events.terminal_text(data); break;
-    case TracerCommand::Error: link_view().tracer_error(Msg{kTracerErrorBase + first}); break;
+    case TracerCommand::Error: link_events().tracer_error(Msg{kTracerErrorBase + first}); break;
     case TracerCommand::Statistics: events.stat_data(data); break;
     case TracerCommand::SeqState: events.seq_state(data); break;
-    case TracerCommand::FilterProgress: link_view().filter_progress(first); break;
+    case TracerCommand::FilterProgress: link_events().filter_progress(first); break;
     case TracerCommand::ViolationData: events.violation_data(data); break;
     case TracerCommand::TempVolt: events.vgxr_statusinfo(data); break;
     case TracerCommand::Console: console_report(text_of(data)); break;
@@ -112,7 +116,7 @@ bool dispatch_packet(const Packet& packet)
 
 bool take_tuning_lost()
 {
-    return std::exchange(tuning_lost, false);
+    return std::exchange(activity().tuning_lost, false);
 }
 
 } // namespace tracova

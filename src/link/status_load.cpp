@@ -2,14 +2,13 @@
 
 #include "link/comm.h"
 #include "link/commands.h"
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/replies.h"
 #include "link/requests.h"
 #include "link/wire/comm_status.h"
 #include "platform/system/comm_pump.h"
 #include "records/model_catalogue.h"
 #include "records/tracer_config.h"
-#include "shell/settings/options.h"
 
 namespace tracova {
 namespace {
@@ -78,7 +77,7 @@ Msg ask_models_present()
             model_info(*id).configured = configured;
         }
     }
-    link_view().models_known();
+    link_events().models_known();
     return Msg::None;
 }
 
@@ -114,7 +113,7 @@ Msg exchange_board_data()
         return eco.error();
     tracer_config().pcb_revision = eco->pcb_revision;
     tracer_config().eco_level = eco->eco_level;
-    SetPCB_ECO({eco->pcb_revision, eco->eco_level});
+    link_events().board_revision_known(eco->pcb_revision, eco->eco_level);
     set_comm_settings();
     return Msg::None;
 }
@@ -142,12 +141,12 @@ constexpr std::array<LoadStep, 9> kSteps{{
 Msg load_tracer_status()
 {
     EventDelay(kSettleTicks);
-    link_view().status_load_progress(0);
+    link_events().status_load_progress(0);
     for (const LoadStep& step : kSteps) {
         if (step.needs_a_model && std::ranges::none_of(get_all_models_info(), &ModelInfo::present))
             continue;
         const Msg result = step.run();
-        link_view().status_load_progress(result == Msg::None ? step.percent_done : 100);
+        link_events().status_load_progress(result == Msg::None ? step.percent_done : 100);
         if (result != Msg::None)
             return result;
     }

@@ -1,6 +1,7 @@
 #include "link/targets.h"
 
 #include "link/connection.h"
+#include "link/link.h"
 #include "link/requests.h"
 #include "link/setup_transfer.h"
 #include "link/status_load.h"
@@ -9,7 +10,10 @@
 namespace tracova {
 namespace {
 
-SelectedModels SelModelIdx{};
+SelectedModels& selected()
+{
+    return the_link().tracer.selected;
+}
 
 Msg send_current_setup(ModelId model)
 {
@@ -21,20 +25,20 @@ Msg send_current_setup(ModelId model)
 
 const SelectedModels& get_selmodelidx()
 {
-    return SelModelIdx;
+    return selected();
 }
 
 void select_configured_targets()
 {
-    SelModelIdx = {};
+    selected() = {};
     for (const ModelInfo& entry : get_all_models_info())
         if (entry.present && entry.configured)
-            SelModelIdx[bus_index(entry.bus_kind)] = entry.id;
+            selected()[bus_index(entry.bus_kind)] = entry.id;
 }
 
 bool is_selected_target(ModelId model)
 {
-    return model != kNoTarget && SelModelIdx[bus_index(model_info(model).bus_kind)] == model;
+    return model != kNoTarget && selected()[bus_index(model_info(model).bus_kind)] == model;
 }
 
 Msg switch_target(ModelId model)

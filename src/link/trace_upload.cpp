@@ -10,8 +10,6 @@
 
 namespace tracova {
 
-bool InSearchExtract = false;
-
 namespace {
 
 constexpr std::uint16_t kStandardTick = 20'000; // Picoseconds.
@@ -54,12 +52,13 @@ bool fetch_trace_setup(WindowHub& window)
     return true;
 }
 
-Result<PacketPtr> await_first_packet(bool searching)
+Result<PacketPtr> await_first_packet(const UploadQuery& query)
 {
     // A search takes as long as it takes.
+    const bool searching = query.search != nullptr;
     const auto patience = searching ? std::nullopt : std::optional(kReplyPatience);
-    if (InSearchExtract)
-        return wait_for_answer2(TracerCommand::TraceData, InSearchExtract, patience);
+    if (query.cancel)
+        return wait_for_answer2(TracerCommand::TraceData, *query.cancel, patience);
     return searching ? wait_for_answer(TracerCommand::TraceData)
                      : wait_for_prompt_answer(TracerCommand::TraceData);
 }
@@ -76,7 +75,7 @@ void finish_times(const TraceInfo& trace, SampleBuffer& buffer, bool extracted)
 
 } // namespace
 
-Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, bool search_extract)
+Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, const UploadQuery& query)
 {
     if (!tracer_reachable())
         return Msg::TracerOffLine;
@@ -90,13 +89,13 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, bool search_extract
         return Msg::NoMemory;
     trace.setup->loaded_with_trace = true;
 
-    SearchState* search = search_extract ? window.search.get() : nullptr;
+    SearchState* search = query.search;
     const Bytes request = encode_upload_request(trace, buffer, search, window.kind == WindowKind::Waveform);
     const auto disturbed = [before = disturbance_count()] { return disturbance_count() != before; };
     if (const Msg error = send_request(TracerCommand::AskTraceData, TracerCommand::TraceData, request);
         error != Msg::None)
         return error;
-    auto first = await_first_packet(search != nullptr);
+    auto first = await_first_packet(query);
     // What the tracer still sends of a cancelled upload would pass for the reply to the next request.
     if (first.error() == Msg::Cancelled)
         discard_until_quiet(TracerCommand::TraceData, kStreamGap);

@@ -1,12 +1,11 @@
 #include "link/tracer_status.h"
 
+#include "link/link.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace tracova {
-
-bool VgxrExecuting = false;
-bool SelfTestRunning = false;
-bool BoardTempOk = true;
 
 namespace {
 
@@ -15,9 +14,10 @@ constexpr std::array<std::string_view, 8> kStateTexts{
     "Halted",          "Trace completed", "Statistics Mode",     "Counting",
 };
 
-TracerStatus status{};
-std::array<bool, kBusKindCount> run_flags{};
-bool cannot_continue_statistics = false;
+TracerActivity& activity()
+{
+    return the_link().tracer;
+}
 
 bool is_at_rest(SamplingState state)
 {
@@ -30,15 +30,15 @@ bool is_at_rest(SamplingState state)
 const TracerStatus& get_status_info()
 {
     if (check_offline())
-        status = {};
-    return status;
+        activity().status = {};
+    return activity().status;
 }
 
 void set_status_info(std::span<const std::uint8_t> report)
 {
-    status = {};
+    activity().status = {};
     for (std::size_t i = 0; i < std::min(report.size(), bus_index(BusKind::SlaveTiming)); ++i)
-        status[i] = SamplingState{report[i]};
+        activity().status[i] = SamplingState{report[i]};
 }
 
 std::string_view sampling_state_text(SamplingState state)
@@ -73,37 +73,57 @@ SamplingState check_targetstate(ModelId model)
 
 void set_runflag(BusKind kind)
 {
-    run_flags[bus_index(kind)] = true;
+    activity().run_flags[bus_index(kind)] = true;
 }
 
 void reset_runflag(BusKind kind)
 {
-    run_flags[bus_index(kind)] = false;
+    activity().run_flags[bus_index(kind)] = false;
 }
 
 bool statistics_running(BusKind kind)
 {
-    return run_flags[bus_index(kind)];
+    return activity().run_flags[bus_index(kind)];
 }
 
 void set_stat_cant_cont(bool cannot_continue)
 {
-    cannot_continue_statistics = cannot_continue;
+    activity().cannot_continue_statistics = cannot_continue;
 }
 
 bool stat_cant_cont()
 {
-    return cannot_continue_statistics;
+    return activity().cannot_continue_statistics;
+}
+
+void set_vgxr_executing(bool executing)
+{
+    activity().vgxr_executing = executing;
+}
+
+bool check_vgxrexecuting()
+{
+    return activity().vgxr_executing;
+}
+
+void set_tracerselftest(bool running)
+{
+    activity().self_test_running = running;
 }
 
 bool check_tracerselftest()
 {
-    return SelfTestRunning;
+    return activity().self_test_running;
+}
+
+bool set_board_temp_ok(bool temperature_ok)
+{
+    return std::exchange(activity().board_temp_ok, temperature_ok);
 }
 
 bool krn752_checktempstatusinfo()
 {
-    return BoardTempOk;
+    return activity().board_temp_ok;
 }
 
 } // namespace tracova

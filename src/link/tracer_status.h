@@ -56,14 +56,15 @@ void set_stat_cant_cont(bool cannot_continue = true);
 bool stat_cant_cont();
 
 /// Set while a command of the VMEbus exerciser runs; no trace opens by itself meanwhile.
-extern bool VgxrExecuting;
+void set_vgxr_executing(bool executing);
+bool check_vgxrexecuting();
 
 /// Set while the self test runs.
-extern bool SelfTestRunning;
+void set_tracerselftest(bool running);
 bool check_tracerselftest();
 
-/// False while the PCI timing board reports that it is too hot.
-extern bool BoardTempOk;
+/// False while the PCI timing board reports that it is too hot. The setter gives the former value.
+bool set_board_temp_ok(bool temperature_ok);
 bool krn752_checktempstatusinfo();
 
 /// True for the models on that board.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/link_fault.h"
 #include "records/messages.h"
 
 #include <string>
@@ -25,7 +26,6 @@ bool show_failure(Msg result, MessageKind kind = MessageKind::StatusLine);
 
 std::string message_text(Msg number);
 
-enum class LinkFault { RingBufferOverflow = 0, PacketBufferOverflow = 1, TooManyNaks = 2 };
 enum class LinkChoice { Reconnect, Disconnect };
 
 /// Asks how to go on after a fault of the link.

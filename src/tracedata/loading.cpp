@@ -21,17 +21,18 @@ bool prepare_search(SearchState& search, const ModelRecord& model)
     return search.search_on || search.extract_on;
 }
 
-Msg read_samples(WindowHub& hub, SampleBuffer& buffer)
+Msg read_samples(WindowHub& hub, SampleBuffer& buffer, const CancelToken* cancel)
 {
     SearchState* search = hub.search.get();
     if (search && !hub.trace->model)
         return Msg::BadModel;
     if (!search || !prepare_search(*search, *hub.trace->model))
-        return load_trace(hub, buffer, false);
+        return load_trace(hub, buffer, {.cancel = cancel});
 
+    const UploadQuery query{.search = search, .cancel = cancel};
     const int wanted = buffer.count;
     const std::int64_t position = search->position;
-    const Msg result = load_trace(hub, buffer, true);
+    const Msg result = load_trace(hub, buffer, query);
     const bool nothing_kept =
         result == Msg::NothingExtracted || (result == Msg::None && buffer.samples.empty());
     if (!search->extract_on || !nothing_kept)
@@ -40,18 +41,18 @@ Msg read_samples(WindowHub& hub, SampleBuffer& buffer)
     // Nothing matches from here on, so show the last sample that did.
     buffer = {.first = static_cast<std::uint32_t>(search->extract_anchor), .count = wanted};
     search->position = position;
-    return load_trace(hub, buffer, true);
+    return load_trace(hub, buffer, query);
 }
 
 } // namespace
 
-Msg load_trace_data(WindowHub& hub, int count, std::uint32_t first)
+Msg load_trace_data(WindowHub& hub, int count, std::uint32_t first, const CancelToken* cancel)
 {
     if (hub.kind != WindowKind::Undecided && !shows_trace(hub.kind))
         return Msg::WrongWindowKind;
 
     SampleBuffer buffer{.first = first, .count = std::clamp(count, 0, kMaxLoadedSamples)};
-    if (const Msg result = read_samples(hub, buffer); result != Msg::None)
+    if (const Msg result = read_samples(hub, buffer, cancel); result != Msg::None)
         return result;
 
     if (hub.kind == WindowKind::Undecided)

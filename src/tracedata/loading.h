@@ -3,6 +3,7 @@
 // The one way for samples and setups to get into a window and out of it, whatever their source.
 
 #include "records/messages.h"
+#include "records/upload_query.h"
 #include "records/window_hub.h"
 
 #include <cstdint>
@@ -12,8 +13,8 @@ namespace tracova {
 /// Loads up to `count` samples (at most `kMaxLoadedSamples`) from sample `first` on, applying the window's
 /// search and extract patterns, and builds its `DisplayData`. An undecided window gets its kind.
 /// A count of 0 reads only the header, the setup and the lists, and ends with `NothingToLoad`.
-/// After a failure the window still has the samples it had.
-Msg load_trace_data(WindowHub& hub, int count, std::uint32_t first);
+/// After a failure the window still has the samples it had. With a token the user may cancel the load.
+Msg load_trace_data(WindowHub& hub, int count, std::uint32_t first, const CancelToken* cancel = nullptr);
 
 /// List or waveform, by the model and the sampling mode of a trace whose header has been loaded.
 /// The setup of a timing board is put into timing mode on the way.

@@ -3,6 +3,7 @@
 #include "exerciser/console/selection.h"
 #include "exerciser/console/text.h"
 #include "records/bytes.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -49,6 +50,7 @@ bool in_text(const ConsoleRecord& record, ConsolePosition place)
 // Output, keys and the mouse in any order must keep every position within the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     ConsoleRig rig;
     const ConsoleRecord& record = rig.record;
     for (ByteReader in({data, size}); in.ok() && !in.at_end();) {

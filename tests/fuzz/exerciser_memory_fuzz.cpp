@@ -1,6 +1,7 @@
 #include "../exerciser/console_rig.h"
 #include "exerciser/console/transfers.h"
 #include "records/bytes.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -9,6 +10,7 @@ using namespace tracova;
 // Whatever the file holds, nothing but the bytes asked for, or the mark that ends them, may go out.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     const auto file = parse_memory_file(text_of({data, size}));
     if (!file)
         return 0;

@@ -1,5 +1,6 @@
 #include "exerciser/commands/command_line.h"
 #include "exerciser/files/parameter_file.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -7,6 +8,7 @@ using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     const auto file = parse_parameter_file({data, size});
     if (!file)
         return 0;

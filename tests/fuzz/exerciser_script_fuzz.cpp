@@ -1,6 +1,7 @@
 #include "../exerciser/console_rig.h"
 #include "exerciser/files/script_file.h"
 #include "records/bytes.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -9,6 +10,7 @@ using namespace tracova;
 // A line of a script is at most one command, and a comment is none.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     const auto lines = parse_script(text_of({data, size}));
     if (!lines)
         return 0;

@@ -6,6 +6,7 @@
 #include "link/wire/protocol.h"
 #include "link/wire/queues.h"
 #include "platform/system/comm_pump.h"
+#include "support/fresh_link.h"
 #include "support/scratch.h"
 
 #include <cstdlib>
@@ -34,10 +35,10 @@ struct FuzzedLine : SerialLine {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     FakeClock clock;
     ByteReader in({data, size});
     set_port_opener([&](int) { return OpenedLine{std::make_unique<FuzzedLine>(in)}; });
-    CommStatusRegister = 0;
     init_buf_system();
     init_queues();
     init_receive();

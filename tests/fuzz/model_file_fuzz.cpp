@@ -1,11 +1,13 @@
 #include "decode_everything.h"
 #include "records/bytes.h"
 #include "records/model_file.h"
+#include "support/fresh_link.h"
 
 using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     const Result<ModelRecord> parsed = parse_model(text_of({data, size}));
     if (!parsed)
         return 0;

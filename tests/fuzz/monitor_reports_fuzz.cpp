@@ -7,6 +7,7 @@
 #include "monitors/violations/rules.h"
 #include "monitors/violations/status.h"
 #include "records/tracer_config.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -52,6 +53,7 @@ void take_violations(ViolationList& list, ByteView report)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     using namespace tracova;
     ByteReader in({data, size});
     SetupRecord setup;

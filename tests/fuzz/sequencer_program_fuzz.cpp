@@ -3,6 +3,7 @@
 #include "records/seq_data_format.h"
 #include "setup/sequencer/compiler.h"
 #include "setup/sequencer/printer.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -10,6 +11,7 @@ using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     EventList events = eventlist_create(kSeqEventSlots);
     for (EventRecord& event : events)
         event.name = "Event" + std::to_string(event.id);

@@ -1,5 +1,6 @@
 #include "decode_everything.h"
 #include "link/connection.h"
+#include "support/fresh_link.h"
 #include "tracedata/files/setup_format.h"
 
 #include <cstdlib>
@@ -8,6 +9,7 @@ using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     const Result<StoredSetup> stored = decode_setup({data, size}, connect_model);
     if (!stored)
         return 0;

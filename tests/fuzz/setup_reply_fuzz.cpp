@@ -2,6 +2,7 @@
 
 #include "link/setup_codec.h"
 #include "packet_input.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -9,6 +10,7 @@ using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     ByteReader input({data, size});
     const ModelRecord model{.modelflag = static_cast<std::uint16_t>(input.u8() & kModelTwoPrograms),
                             .samplewidth = 16};

@@ -2,11 +2,13 @@
 // An input is a board number, then records of type, length and data; type 0 is raw bytes for the line.
 
 #include "simulator/tracer.h"
+#include "support/fresh_link.h"
 
 using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     ByteReader in({data, size});
     const sim::Board& board = sim::all_boards()[in.u8() % sim::all_boards().size()];
     const auto tracer = std::move(*sim::make_tracer(board, {.depth = 64}));

@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "records/bytes.h"
 #include "records/search_state.h"
+#include "support/fresh_link.h"
 #include "support/running_toolkit.h"
 #include "support/scratch.h"
 #include "tracedata/files/old_format.h"
@@ -26,6 +27,7 @@ bool converts_into_a_huge_file(const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     static const Scratch scratch;
     static const RunningToolkit toolkit;
     const std::string_view bytes = text_of({data, size});
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     SampleBuffer buffer{.count = 8};
-    if (load_trace(*hub, buffer, false) != Msg::None)
+    if (load_trace(*hub, buffer) != Msg::None)
         return 0;
     decode_everything(*hub, buffer);
 

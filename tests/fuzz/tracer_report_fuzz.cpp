@@ -4,6 +4,7 @@
 #include "link/reports.h"
 #include "link/status_load.h"
 #include "packet_input.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -11,6 +12,7 @@ using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     const auto read_text = [](std::string_view text) {
         if (text.find('\0') != text.npos)
             std::abort();

@@ -2,6 +2,7 @@
 
 #include "link/upload_codec.h"
 #include "packet_input.h"
+#include "support/fresh_link.h"
 
 #include <cstdlib>
 
@@ -9,6 +10,7 @@ using namespace tracova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const tracova::FreshLink link;
     static const auto model = std::make_shared<ModelRecord>(ModelRecord{
         .id = ModelId::Vme, .qtybyte = 10, .reltime = {0, 1}, .abstime = {2, 3, 4, 5, 6, 7, 8, 9}});
     ByteReader input({data, size});

@@ -4,6 +4,8 @@
 #include "link/replies.h"
 #include "link/targets.h"
 #include "link/tracer_status.h"
+#include "link/wire/comm_status.h"
+#include "link/wire/port.h"
 #include "link/wire/queues.h"
 #include "platform/system/profile.h"
 
@@ -70,8 +72,8 @@ TEST_F(Connection, GivesUpOnASilentTracerAndOnAPortThatIsHeld)
     EXPECT_THAT(boxes, ElementsAre(Msg::NoTracer));
 
     std::string asked;
-    link_view().port_in_use = [&] { asked += "free it, "; };
-    link_view().choose_port = [&] { asked += "choose another"; };
+    link_events().port_in_use = [&] { asked += "free it, "; };
+    link_events().choose_port = [&] { asked += "choose another"; };
     set_port_opener([](int) { return OpenedLine{.in_use = true}; });
     EXPECT_FALSE(connect());
     EXPECT_EQ(asked, "free it, choose another");
@@ -204,7 +206,7 @@ TEST_F(Connection, MoreCommandsThanBuffersAllGoOutOrEndOffLine)
 TEST_F(Connection, ModelsAreLoadedOnceForEachConfiguration)
 {
     int closings = 0;
-    link_view().close_all_windows = [&] { ++closings; };
+    link_events().close_all_windows = [&] { ++closings; };
     ASSERT_TRUE(connect());
     const auto model = connect_model(ModelId::Vme);
     EXPECT_EQ(connect_model(ModelId::Vme), model);
@@ -252,6 +254,26 @@ TEST_F(Connection, ReconfiguringReloadsTheTargets)
     ASSERT_EQ(reconfig_model(std::array{ModelId::Scsi}), Msg::None);
     pump(3s);
     EXPECT_EQ(get_selmodelidx()[bus_index(BusKind::P2)], ModelId::Scsi);
+}
+
+TEST_F(Connection, EachLinkHoldsItsOwnPortPoolAndTargets)
+{
+    ASSERT_TRUE(connect());
+    const SelectedModels targets = get_selmodelidx();
+    ASSERT_NE(targets, SelectedModels{});
+    PacketPtr taken = create_buf(Command::AskState);
+    {
+        const FreshLink other;
+        EXPECT_EQ(link_port(), nullptr);
+        EXPECT_FALSE(comm_status(kPortOpen));
+        EXPECT_EQ(get_selmodelidx(), SelectedModels{});
+        EXPECT_TRUE(is_stale(taken));
+        EXPECT_FALSE(xsend(create_buf(Command::AskState)));
+    }
+    EXPECT_FALSE(is_stale(taken));
+    EXPECT_EQ(get_selmodelidx(), targets);
+    free_buf(taken);
+    EXPECT_EQ(ask_tracer_state(), Msg::None);
 }
 
 } // namespace

@@ -41,10 +41,10 @@ LinkTest::LinkTest()
 {
     write_comm_settings({.port = 1});
     set_port_opener([this](int) { return OpenedLine{std::make_unique<Wire>(*this)}; });
-    link_view().message_box = [this](Msg number) { boxes.push_back(number); };
-    link_view().tracer_error = [this](Msg number) { boxes.push_back(number); };
-    link_view().status_message = [this](Msg number) { status_messages.push_back(number); };
-    link_view().ask_reconnect = [this](LinkFault fault) {
+    link_events().message_box = [this](Msg number) { boxes.push_back(number); };
+    link_events().tracer_error = [this](Msg number) { boxes.push_back(number); };
+    link_events().status_message = [this](Msg number) { status_messages.push_back(number); };
+    link_events().ask_reconnect = [this](LinkFault fault) {
         faults.push_back(fault);
         return true;
     };
@@ -58,7 +58,7 @@ LinkTest::LinkTest()
 
 LinkTest::~LinkTest()
 {
-    link_view() = {};
+    link_events() = {};
     link_events() = {};
     exit_comm();
     init_event_mgr();

@@ -2,7 +2,7 @@
 
 #include "link/comm.h"
 #include "link/connection.h"
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/requests.h"
 #include "platform/system/comm_pump.h"
 #include "platform/system/serial_port.h"
@@ -10,6 +10,7 @@
 #include "records/trace_info.h"
 #include "records/window_hub.h"
 #include "simulator/tracer.h"
+#include "support/fresh_link.h"
 #include "support/scratch.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,7 @@ protected:
     /// The data of the packets of a type that the tracer has received.
     std::vector<Bytes> received(TracerCommand type);
 
+    FreshLink link;
     Scratch scratch;
     FakeClock clock;
     std::unique_ptr<sim::Tracer> tracer;

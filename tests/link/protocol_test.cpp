@@ -1,5 +1,5 @@
 #include "link/comm.h"
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/wire/comm_status.h"
 #include "link/wire/crc.h"
 #include "link/wire/port.h"
@@ -36,7 +36,6 @@ protected:
     Protocol()
     {
         set_port_opener([this](int) { return OpenedLine{std::make_unique<Line>(*this)}; });
-        CommStatusRegister = 0;
         init_buf_system();
         init_queues();
         init_receive();
@@ -46,7 +45,7 @@ protected:
 
     ~Protocol() override
     {
-        link_view() = {};
+        link_events() = {};
         exit_comm();
         set_port_opener({});
     }
@@ -233,7 +232,7 @@ TEST_F(Protocol, SettingsLockTheLineOnlyWhileTheyAreBeingChanged)
 TEST_F(Protocol, TheWatchdogPingsThenDeclaresOneOutageAndKeepsTrying)
 {
     int outages = 0;
-    link_view().went_off_line = [&] { ++outages; };
+    link_events().went_off_line = [&] { ++outages; };
     EXPECT_THAT(keep_silent(950), IsEmpty());
     EXPECT_THAT(keep_silent(1300), ElementsAre(0x23, 0x23));
     EXPECT_FALSE(check_offline());

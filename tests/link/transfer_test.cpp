@@ -36,7 +36,7 @@ protected:
     {
         buffer = {.first = 10, .count = 200};
         return connect() && acquire(ModelId::Vme) == Msg::None &&
-               load_tracerdata(*trace_window(ModelId::Vme), buffer, false) == Msg::None;
+               load_tracerdata(*trace_window(ModelId::Vme), buffer) == Msg::None;
     }
 };
 
@@ -217,7 +217,7 @@ TEST_F(Transfer, UploadsTheTracersSamplesWithTimesFromTheTrigger)
         const auto window = trace_window(model);
         const int count = std::min<int>(kMaxLoadedSamples, static_cast<int>(trace.samples.size()));
         SampleBuffer buffer{.first = 0, .count = count};
-        ASSERT_EQ(load_tracerdata(*window, buffer, false), Msg::None);
+        ASSERT_EQ(load_tracerdata(*window, buffer), Msg::None);
         EXPECT_TRUE(holds_tracers_samples(model, buffer, 0, count));
         EXPECT_EQ(window->trace->total, trace.samples.size());
         EXPECT_EQ(window->trace->trigger, trace.trigger);
@@ -235,13 +235,13 @@ TEST_F(Transfer, AnUploadNeedsTheColumnsOfTheCurrentSetupAndMayBeCancelled)
     ASSERT_TRUE(whole_session(buffer));
     const auto window = trace_window(ModelId::Vme);
     WindowHub* current = std::exchange(model_info(ModelId::Vme).current_setup, nullptr);
-    EXPECT_EQ(load_tracerdata(*window, buffer, false), Msg::NoMemory);
+    EXPECT_EQ(load_tracerdata(*window, buffer), Msg::NoMemory);
     model_info(ModelId::Vme).current_setup = current;
 
     answer(Command::AskTraceData, {});
-    InSearchExtract = true;
-    link_view().user_events = [] { InSearchExtract = false; };
-    EXPECT_EQ(load_tracerdata(*window, buffer, false), Msg::Cancelled);
+    CancelToken cancel;
+    link_events().user_events = [&] { cancel.cancelled = true; };
+    EXPECT_EQ(load_tracerdata(*window, buffer, {.cancel = &cancel}), Msg::Cancelled);
 }
 
 TEST_F(Transfer, TheRestOfACancelledUploadIsNotTakenForTheNextOne)
@@ -251,19 +251,18 @@ TEST_F(Transfer, TheRestOfACancelledUploadIsNotTakenForTheNextOne)
     const auto window = trace_window(ModelId::Vme);
     for (int passes_before_escape = 0; passes_before_escape < 10; ++passes_before_escape) {
         SCOPED_TRACE(passes_before_escape);
-        link_view().user_events = [passes = passes_before_escape]() mutable {
+        CancelToken cancel;
+        link_events().user_events = [&cancel, passes = passes_before_escape]() mutable {
             if (passes-- == 0) {
                 cancel_op();
-                InSearchExtract = false;
+                cancel.cancelled = true;
             }
         };
         buffer = {.first = 0, .count = 300};
-        InSearchExtract = true;
-        load_tracerdata(*window, buffer, false);
-        InSearchExtract = false;
+        load_tracerdata(*window, buffer, {.cancel = &cancel});
 
         buffer = {.first = 500, .count = 100};
-        ASSERT_EQ(load_tracerdata(*window, buffer, false), Msg::None);
+        ASSERT_EQ(load_tracerdata(*window, buffer), Msg::None);
         EXPECT_TRUE(holds_tracers_samples(ModelId::Vme, buffer, 500, 100));
     }
 }
@@ -278,7 +277,7 @@ TEST_F(Transfer, TheSamplePeriodIsThatOfTheSpeedIfTheModelHasIt)
         sim::find_target(*tracer, ModelId::QVme)->trace->setup.active().sequence.speed = speed;
         const auto window = trace_window(ModelId::QVme);
         SampleBuffer buffer{.count = 1};
-        ASSERT_EQ(load_tracerdata(*window, buffer, false), Msg::None);
+        ASSERT_EQ(load_tracerdata(*window, buffer), Msg::None);
         EXPECT_EQ(window->trace->setup->sample_period,
                   speed == 0 ? window->trace->model->rates[1].period : TimeValue());
     }
@@ -320,7 +319,7 @@ TEST_F(Transfer, ALostOrRepeatedPacketOfRawSamplesFailsTheUpload)
             return true;
         };
         buffer = {.first = 10, .count = 200};
-        EXPECT_EQ(load_tracerdata(*trace_window(ModelId::Vme), buffer, false), expected) << copies;
+        EXPECT_EQ(load_tracerdata(*trace_window(ModelId::Vme), buffer), expected) << copies;
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(SearchContract, FilesAndTheAnalyzerAgree)
     ASSERT_EQ(acquire(ModelId::Vme), Msg::None);
     const auto live = trace_window(ModelId::Vme);
     SampleBuffer all{.count = kMaxLoadedSamples};
-    ASSERT_EQ(load_tracerdata(*live, all, false), Msg::None);
+    ASSERT_EQ(load_tracerdata(*live, all), Msg::None);
     const auto file = windowhub_create();
     file->trace->name =
         scratch.write("t.trc", trace_file_bytes({.trigger = live->trace->trigger, .samples = all.samples}));

@@ -9,7 +9,6 @@
 #include "display/wave/markers.h"
 #include "exerciser/pci/console_window.h"
 #include "exerciser/vme/menus.h"
-#include "link/trace_menu_state.h"
 #include "link/tracer_status.h"
 #include "monitors/statistics/functions.h"
 #include "monitors/statistics/options.h"
@@ -24,6 +23,7 @@
 #include "setup/window/edit_state.h"
 #include "shell/documents.h"
 #include "shell/help.h"
+#include "tracer/trace_menu_state.h"
 
 #include <algorithm>
 

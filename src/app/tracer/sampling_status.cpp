@@ -3,9 +3,7 @@
 #include "app/tracer/trace_menu.h"
 #include "exerciser/vme/menus.h"
 #include "link/connection.h"
-#include "link/target_windows.h"
 #include "link/targets.h"
-#include "link/trace_menu_state.h"
 #include "link/tracer_status.h"
 #include "monitors/statistics/functions.h"
 #include "monitors/statistics/options.h"
@@ -18,6 +16,8 @@
 #include "shell/frame/status_bar.h"
 #include "shell/frame/toolbar.h"
 #include "shell/messages.h"
+#include "tracer/target_windows.h"
+#include "tracer/trace_menu_state.h"
 
 #include <algorithm>
 
@@ -98,7 +98,7 @@ void show_trace_if_completed()
 {
     const WindowHub* setup = get_current_wndw();
     const auto model = model_of(setup);
-    if (!model || check_tracerrunning() || run_multiple_active || VgxrExecuting)
+    if (!model || check_tracerrunning() || run_multiple_active || check_vgxrexecuting())
         return;
     if (check_targetstate(*model) != SamplingState::TraceCompleted ||
         previous_states[bus_index(model_info(*model).bus_kind)] >= SamplingState::TraceCompleted)

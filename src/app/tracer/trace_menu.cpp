@@ -6,7 +6,6 @@
 #include "display/wave/wave_window.h"
 #include "link/connection.h"
 #include "link/setup_transfer.h"
-#include "link/target_windows.h"
 #include "link/targets.h"
 #include "link/tracer_status.h"
 #include "records/trace_info.h"
@@ -19,6 +18,7 @@
 #include "shell/documents.h"
 #include "shell/messages.h"
 #include "shell/settings/options.h"
+#include "tracer/target_windows.h"
 
 namespace tracova {
 namespace {

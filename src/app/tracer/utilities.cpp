@@ -3,12 +3,12 @@
 #include "exerciser/pci/console_host.h"
 #include "exerciser/vme/status_line.h"
 #include "link/tracer_status.h"
-#include "link/utilities/board_data.h"
-#include "link/utilities/hardware_simulation.h"
-#include "link/utilities/self_test.h"
 #include "setup/window/tracer_windows.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/documents.h"
+#include "tracer/utilities/board_data.h"
+#include "tracer/utilities/hardware_simulation.h"
+#include "tracer/utilities/self_test.h"
 
 namespace tracova {
 

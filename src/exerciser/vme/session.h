@@ -23,8 +23,8 @@ Bytes await_report();
 /// Keeps completed traces from opening by themselves while a dialog of the exerciser is up.
 class VgxrExecution {
 public:
-    VgxrExecution() { VgxrExecuting = true; }
-    ~VgxrExecution() { VgxrExecuting = false; }
+    VgxrExecution() { set_vgxr_executing(true); }
+    ~VgxrExecution() { set_vgxr_executing(false); }
     VgxrExecution(const VgxrExecution&) = delete;
     VgxrExecution& operator=(const VgxrExecution&) = delete;
 };

@@ -9,26 +9,31 @@ constexpr int kPoolSize = 128;
 constexpr int kCommandLimit = 93;
 constexpr int kComfortable = 112; // With more in use, the tracer is asked to wait.
 
-unsigned pool_generation = 0;
-int in_use = 0;
+Wire& wire()
+{
+    return the_link().wire;
+}
 
 } // namespace
 
 void PoolTicket::operator()(Packet* packet) const
 {
     std::default_delete<Packet>()(packet);
-    if (generation == pool_generation && --in_use <= kComfortable)
-        set_comm_status(kLowOnBuffers, false);
+    // The wire outlives its packets: a link lets its queues go before its pool.
+    if (wire && generation == wire->pool_generation && --wire->in_use <= kComfortable)
+        wire->comm_status = static_cast<std::uint16_t>(wire->comm_status & ~kLowOnBuffers);
 }
 
 void init_buf_system()
 {
-    ++pool_generation;
-    in_use = 0;
+    ++wire().pool_generation;
+    wire().in_use = 0;
 }
 
 PacketPtr create_buf(TracerCommand type)
 {
+    Wire& pool = wire();
+    int& in_use = pool.in_use;
     if (in_use >= kPoolSize) {
         set_comm_status(kPacketOverflow);
         return nullptr;
@@ -37,7 +42,7 @@ PacketPtr create_buf(TracerCommand type)
         return nullptr;
     set_comm_status(kLowOnBuffers, in_use > kComfortable);
     ++in_use;
-    return {new Packet{.type = type}, {pool_generation}};
+    return {new Packet{.type = type}, {&pool, pool.pool_generation}};
 }
 
 void free_buf(PacketPtr& packet)
@@ -47,7 +52,8 @@ void free_buf(PacketPtr& packet)
 
 bool is_stale(const PacketPtr& packet)
 {
-    return packet.get_deleter().generation != pool_generation;
+    const PoolTicket& ticket = packet.get_deleter();
+    return ticket.wire != &wire() || ticket.generation != wire().pool_generation;
 }
 
 } // namespace tracova

@@ -9,6 +9,8 @@
 
 namespace tracova {
 
+struct Wire;
+
 /// The most data bytes that one packet can carry.
 inline constexpr std::size_t kMaxPacketData = 252;
 
@@ -20,6 +22,7 @@ struct Packet {
 
 /// Returns a packet to the pool it was taken from; after a link reset that pool is gone.
 struct PoolTicket {
+    Wire* wire = nullptr;
     unsigned generation = 0;
     void operator()(Packet* packet) const;
 };

@@ -3,17 +3,20 @@
 #include "link/wire/comm_status.h"
 #include "link/wire/protocol.h"
 #include "link/wire/watchdog.h"
+#include "link/wire/wire.h"
 #include "platform/system/comm_pump.h"
 
 namespace tracova {
 namespace {
 
-std::optional<SerialPort> port;
-int port_number = 0;
+Wire& wire()
+{
+    return the_link().wire;
+}
 
 void serial_notification()
 {
-    const LineError error = port->line().take_error();
+    const LineError error = wire().port->line().take_error();
     if (error != LineError::None)
         set_comm_status(error == LineError::OverrunOrFraming ? kReceiveOverflow : kPacketOverflow);
     note_bytes_received();
@@ -28,11 +31,11 @@ PortResult init_hw(int number, int baud)
     OpenedLine opened = open_com_port(number, baud);
     if (!opened.line)
         return opened.in_use ? PortResult::InUse : PortResult::Unavailable;
-    port.emplace(std::move(opened.line));
-    port_number = number;
+    wire().port.emplace(std::move(opened.line));
+    wire().port_number = number;
     reset_receive();
     init_watchdog();
-    set_comm_source({&*port, serial_notification, TIMERPROC, kWatchdogInterval});
+    set_comm_source({&*wire().port, serial_notification, TIMERPROC, kWatchdogInterval});
     set_comm_status(kPortOpen);
     return PortResult::Open;
 }
@@ -41,26 +44,26 @@ void deinit_hw()
 {
     set_comm_status(kPortOpen, false);
     set_comm_source({});
-    port.reset();
-    port_number = 0;
+    wire().port.reset();
+    wire().port_number = 0;
 }
 
 SerialPort* link_port()
 {
-    return port ? &*port : nullptr;
+    return wire().port ? &*wire().port : nullptr;
 }
 
 int port_in_use()
 {
-    return port_number;
+    return wire().port_number;
 }
 
 void reset_hw()
 {
-    if (!port)
+    if (!wire().port)
         return;
-    port->flush_input();
-    port->line().discard_output();
+    wire().port->flush_input();
+    wire().port->line().discard_output();
 }
 
 void put_byte(std::uint8_t byte)
@@ -70,9 +73,9 @@ void put_byte(std::uint8_t byte)
 
 void put_packet(ByteView bytes)
 {
-    if (!port)
+    if (!wire().port)
         return;
-    port->line().send(bytes);
+    wire().port->line().send(bytes);
     note_bytes_sent();
 }
 

@@ -5,6 +5,7 @@
 #include "link/wire/port.h"
 #include "link/wire/queues.h"
 #include "link/wire/watchdog.h"
+#include "link/wire/wire.h"
 
 #include <utility>
 
@@ -15,38 +16,12 @@ constexpr int kMaxErrors = 40;
 constexpr std::size_t kTrailerSize = 3; // The end byte and the CRC.
 constexpr Milliseconds kNakPause = 3 * kTick;
 
-/// What the protocol waits for.
-enum class State {
-    Header,
-    HeaderEcho,
-    Length,
-    LengthEcho,
-    Data,
-    FinalEcho,
-    HeaderAnswer,
-    LengthAnswer,
-    DataAnswer,
-};
+using State = ProtocolState;
 
-/// A packet as it goes on the wire; one without data consists of its header.
-struct Frame {
-    Bytes header;
-    Bytes data;
-};
-
-struct Protocol {
-    State state = State::Header;
-    bool line_taken = false; // By either side; no transmission starts meanwhile.
-    int errors = 0;          // In a row.
-    PacketPtr incoming;
-    std::size_t incoming_length = 0;
-    Frame outgoing;
-    int unexpected = 0; // Bytes that were no answer to our header.
-    bool collision = false;
-};
-
-Protocol protocol;
-unsigned disturbances = 0;
+Protocol& protocol()
+{
+    return the_link().wire.protocol;
+}
 
 std::uint8_t complement(std::uint8_t byte)
 {
@@ -70,28 +45,28 @@ Frame frame_of(const Packet& packet)
 /// How many bytes the next step needs.
 std::size_t PcktLength()
 {
-    if (protocol.state == State::Data)
-        return protocol.incoming_length;
-    return protocol.state == State::Header || protocol.state == State::Length ? 2 : 1;
+    if (protocol().state == State::Data)
+        return protocol().incoming_length;
+    return protocol().state == State::Header || protocol().state == State::Length ? 2 : 1;
 }
 
 void count_error()
 {
-    if (++protocol.errors > kMaxErrors)
+    if (++protocol().errors > kMaxErrors)
         set_comm_status(kTooManyErrors);
 }
 
 /// Acknowledges a phase, or echoes the acknowledgement of one.
 void acknowledge(State next)
 {
-    protocol.errors = 0;
-    protocol.state = next;
+    protocol().errors = 0;
+    protocol().state = next;
     put_byte(kAck);
 }
 
 void reject()
 {
-    ++disturbances;
+    ++the_link().wire.disturbances;
     put_byte(kNak);
     count_error();
 }
@@ -101,7 +76,7 @@ bool answered_busy()
 {
     if (!comm_status(kLowOnBuffers))
         return false;
-    protocol.errors = 0;
+    protocol().errors = 0;
     put_byte(kBusy);
     return true;
 }
@@ -109,14 +84,14 @@ bool answered_busy()
 void deliver(ByteView data)
 {
     acknowledge(State::FinalEcho);
-    protocol.incoming->data.assign(data.begin(), data.end());
-    receive_ok(std::exchange(protocol.incoming, create_buf(TracerCommand::None)));
+    protocol().incoming->data.assign(data.begin(), data.end());
+    receive_ok(std::exchange(protocol().incoming, create_buf(TracerCommand::None)));
 }
 
 void end_reception()
 {
-    protocol.state = State::Header;
-    protocol.line_taken = false;
+    protocol().state = State::Header;
+    protocol().line_taken = false;
     stimul_transmit();
 }
 
@@ -128,10 +103,10 @@ void take_header(ByteView pair)
     const auto type = short_form ? TracerCommand::TerminalText : TracerCommand{pair[0]};
     if (type == TracerCommand::Ignored)
         return end_reception();
-    protocol.line_taken = true;
+    protocol().line_taken = true;
     if (answered_busy())
         return;
-    protocol.incoming->type = type;
+    protocol().incoming->type = type;
     if (short_form)
         deliver(pair.first(1));
     else if (!carries_data(type))
@@ -144,7 +119,7 @@ void take_length(ByteView pair)
 {
     if (pair[0] != pair[1] || pair[0] < kTrailerSize)
         return reject();
-    protocol.incoming_length = pair[0];
+    protocol().incoming_length = pair[0];
     acknowledge(State::LengthEcho);
 }
 
@@ -162,16 +137,16 @@ void take_data(ByteView bytes)
 void take_echo(std::uint8_t byte)
 {
     if (byte != kAck)
-        ++disturbances;
-    else if (protocol.state == State::FinalEcho)
+        ++the_link().wire.disturbances;
+    else if (protocol().state == State::FinalEcho)
         end_reception();
     else
-        protocol.state = protocol.state == State::HeaderEcho ? State::Length : State::Data;
+        protocol().state = protocol().state == State::HeaderEcho ? State::Length : State::Data;
 }
 
 void send_length()
 {
-    const auto length = static_cast<std::uint8_t>(protocol.outgoing.data.size());
+    const auto length = static_cast<std::uint8_t>(protocol().outgoing.data.size());
     put_packet(Bytes{length, length});
 }
 
@@ -179,24 +154,24 @@ void end_transmission()
 {
     acknowledge(State::Header);
     // After a collision the line is left to the packet that the tracer had begun.
-    protocol.line_taken = std::exchange(protocol.collision, false) && protocol.outgoing.data.empty();
+    protocol().line_taken = std::exchange(protocol().collision, false) && protocol().outgoing.data.empty();
     transmit_ok();
 }
 
 void take_header_answer(std::uint8_t answer)
 {
     if (answer != kAck && answer != kNak && answer != kBusy) {
-        if (++protocol.unexpected < 2)
+        if (++protocol().unexpected < 2)
             return;
-        protocol.collision = true;
-        return put_packet(protocol.outgoing.header);
+        protocol().collision = true;
+        return put_packet(protocol().outgoing.header);
     }
-    protocol.unexpected = 0;
+    protocol().unexpected = 0;
     if (answer == kNak)
         count_error();
     if (answer != kAck) {
-        put_packet(protocol.outgoing.header);
-    } else if (protocol.outgoing.data.empty()) {
+        put_packet(protocol().outgoing.header);
+    } else if (protocol().outgoing.data.empty()) {
         end_transmission();
     } else {
         acknowledge(State::LengthAnswer);
@@ -208,7 +183,7 @@ void take_length_answer(std::uint8_t answer)
 {
     if (answer == kAck) {
         acknowledge(State::DataAnswer);
-        put_packet(protocol.outgoing.data);
+        put_packet(protocol().outgoing.data);
     } else {
         count_error();
         send_length();
@@ -225,12 +200,12 @@ void take_data_answer(std::uint8_t answer)
         clock_sleep(kNakPause);
         link_port()->flush_input();
     }
-    put_packet(protocol.outgoing.data);
+    put_packet(protocol().outgoing.data);
 }
 
 void step(ByteView bytes)
 {
-    switch (protocol.state) {
+    switch (protocol().state) {
     case State::Header: return take_header(bytes);
     case State::Length: return take_length(bytes);
     case State::Data: return take_data(bytes);
@@ -247,14 +222,14 @@ void step(ByteView bytes)
 
 void init_receive()
 {
-    protocol = {.incoming = create_buf(TracerCommand::None)};
+    protocol() = {.incoming = create_buf(TracerCommand::None)};
 }
 
 void reset_receive()
 {
     if (!protocol_idle())
-        ++disturbances;
-    protocol = {.incoming = std::move(protocol.incoming)};
+        ++the_link().wire.disturbances;
+    protocol() = {.incoming = std::move(protocol().incoming)};
     reset_hw();
 }
 
@@ -262,26 +237,26 @@ void transmit(const Packet& packet)
 {
     if (!protocol_idle())
         return;
-    protocol.line_taken = true;
-    protocol.state = State::HeaderAnswer;
-    protocol.outgoing = frame_of(packet);
-    put_packet(protocol.outgoing.header);
+    protocol().line_taken = true;
+    protocol().state = State::HeaderAnswer;
+    protocol().outgoing = frame_of(packet);
+    put_packet(protocol().outgoing.header);
 }
 
 bool protocol_idle()
 {
-    return protocol.state == State::Header && !protocol.line_taken;
+    return protocol().state == State::Header && !protocol().line_taken;
 }
 
 unsigned disturbance_count()
 {
-    return disturbances;
+    return the_link().wire.disturbances;
 }
 
 void receive_interrupt()
 {
     SerialPort& port = *link_port();
-    protocol.line_taken = true;
+    protocol().line_taken = true;
     while (link_usable() && port.waiting() >= PcktLength()) {
         note_link_activity();
         Bytes bytes(PcktLength());
@@ -289,7 +264,7 @@ void receive_interrupt()
         step(bytes);
     }
     // Half a header means that the tracer has begun a packet.
-    protocol.line_taken = protocol.line_taken || port.waiting() > 0;
+    protocol().line_taken = protocol().line_taken || port.waiting() > 0;
 }
 
 } // namespace tracova

@@ -2,6 +2,7 @@
 
 #include "link/wire/comm_status.h"
 #include "link/wire/protocol.h"
+#include "link/wire/wire.h"
 
 #include <algorithm>
 #include <deque>
@@ -11,12 +12,10 @@ namespace {
 
 using PacketQueue = std::deque<PacketPtr>;
 
-enum class TransmitLock { Open, AfterSettings, Locked };
-
-PacketQueue input;
-PacketQueue output;
-PacketPtr transmit_register;
-TransmitLock transmit_lock = TransmitLock::Open;
+Wire& wire()
+{
+    return the_link().wire;
+}
 
 bool has_priority(const PacketPtr& packet)
 {
@@ -33,35 +32,35 @@ void queue_put(PacketQueue& queue, PacketPtr packet)
 
 void init_queues()
 {
-    input.clear();
-    output.clear();
-    transmit_register.reset();
-    transmit_lock = TransmitLock::Open;
+    wire().input.clear();
+    wire().output.clear();
+    wire().transmit_register.reset();
+    wire().transmit_lock = TransmitLock::Open;
 }
 
 bool xsend(PacketPtr packet)
 {
     if (!link_usable() || is_stale(packet))
         return false;
-    queue_put(output, std::move(packet));
+    queue_put(wire().output, std::move(packet));
     stimul_transmit();
     return true;
 }
 
 std::size_t packets_waiting_for_output()
 {
-    return output.size() + (transmit_register ? 1 : 0);
+    return wire().output.size() + (wire().transmit_register ? 1 : 0);
 }
 
 PacketPtr receive(const std::function<bool(TracerCommand)>& wanted)
 {
     if (!link_usable())
         return nullptr;
-    const auto found = std::ranges::find_if(input, wanted, &Packet::type);
-    if (found == input.end())
+    const auto found = std::ranges::find_if(wire().input, wanted, &Packet::type);
+    if (found == wire().input.end())
         return nullptr;
     PacketPtr packet = std::move(*found);
-    input.erase(found);
+    wire().input.erase(found);
     return packet;
 }
 
@@ -72,43 +71,43 @@ PacketPtr get_next_input_packet(TracerCommand type)
 
 void stimul_transmit()
 {
-    if (!transmit_register && !output.empty()) {
-        transmit_register = std::move(output.front());
-        output.pop_front();
+    if (!wire().transmit_register && !wire().output.empty()) {
+        wire().transmit_register = std::move(wire().output.front());
+        wire().output.pop_front();
     }
-    if (transmit_register && transmit_lock != TransmitLock::Locked)
-        transmit(*transmit_register);
+    if (wire().transmit_register && wire().transmit_lock != TransmitLock::Locked)
+        transmit(*wire().transmit_register);
 }
 
 void irq_send(PacketPtr packet)
 {
-    if (!transmit_register)
-        transmit_register = std::move(packet);
+    if (!wire().transmit_register)
+        wire().transmit_register = std::move(packet);
     stimul_transmit();
 }
 
 void transmit_ok()
 {
-    if (transmit_lock == TransmitLock::AfterSettings &&
-        transmit_register->type == TracerCommand::CommSettings)
-        transmit_lock = TransmitLock::Locked;
-    transmit_register.reset();
+    if (wire().transmit_lock == TransmitLock::AfterSettings &&
+        wire().transmit_register->type == TracerCommand::CommSettings)
+        wire().transmit_lock = TransmitLock::Locked;
+    wire().transmit_register.reset();
     stimul_transmit();
 }
 
 void receive_ok(PacketPtr packet)
 {
-    queue_put(input, std::move(packet));
+    queue_put(wire().input, std::move(packet));
 }
 
 void lock_after_settings()
 {
-    transmit_lock = TransmitLock::AfterSettings;
+    wire().transmit_lock = TransmitLock::AfterSettings;
 }
 
 void unlock_transmition()
 {
-    transmit_lock = TransmitLock::Open;
+    wire().transmit_lock = TransmitLock::Open;
     stimul_transmit();
 }
 

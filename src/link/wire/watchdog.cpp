@@ -1,9 +1,10 @@
 #include "link/wire/watchdog.h"
 
-#include "link/link_view.h"
+#include "link/link_events.h"
 #include "link/wire/comm_status.h"
 #include "link/wire/protocol.h"
 #include "link/wire/queues.h"
+#include "link/wire/wire.h"
 #include "records/tracer_config.h"
 
 namespace tracova {
@@ -15,76 +16,72 @@ constexpr int kOffLineTick = 23;
 constexpr int kRetryTick = 25;
 constexpr int kTicksBetweenRetries = 13;
 
-struct Watchdog {
-    bool wait_for_ack = false;
-    bool sent = false; // Since the last tick.
-    int quiet_ticks = 0;
-};
-
-Watchdog watchdog;
-unsigned outages = 0;
+Watchdog& watchdog()
+{
+    return the_link().wire.watchdog;
+}
 
 } // namespace
 
 void init_watchdog()
 {
-    watchdog = {};
+    watchdog() = {};
 }
 
 void TIMERPROC()
 {
-    if (watchdog.sent)
+    if (watchdog().sent)
         return note_link_activity();
-    ++watchdog.quiet_ticks;
-    if (watchdog.quiet_ticks == kPingTick) {
+    ++watchdog().quiet_ticks;
+    if (watchdog().quiet_ticks == kPingTick) {
         ping_tracer();
-    } else if (watchdog.quiet_ticks == kOffLineTick) {
+    } else if (watchdog().quiet_ticks == kOffLineTick) {
         if (!check_offline())
             set_gone_offline();
         set_comm_status(kTracerSilent);
-    } else if (watchdog.quiet_ticks == kRetryTick) {
+    } else if (watchdog().quiet_ticks == kRetryTick) {
         reset_receive();
         stimul_transmit();
-        watchdog.quiet_ticks -= kTicksBetweenRetries;
+        watchdog().quiet_ticks -= kTicksBetweenRetries;
     }
 }
 
 void note_link_activity()
 {
-    watchdog = {};
+    watchdog() = {};
     set_offline(false);
     set_comm_status(kTracerSilent, false);
 }
 
 void note_bytes_received()
 {
-    if (!watchdog.wait_for_ack)
+    if (!watchdog().wait_for_ack)
         note_link_activity();
 }
 
 void note_bytes_sent()
 {
-    watchdog.sent = !watchdog.wait_for_ack;
+    watchdog().sent = !watchdog().wait_for_ack;
 }
 
 void ping_tracer()
 {
     reset_receive();
-    watchdog.wait_for_ack = true;
-    watchdog.sent = false;
+    watchdog().wait_for_ack = true;
+    watchdog().sent = false;
     irq_send(create_buf(TracerCommand::Ping));
 }
 
 void set_gone_offline()
 {
-    ++outages;
+    ++the_link().wire.outages;
     set_offline(true);
-    link_view().went_off_line();
+    link_events().went_off_line();
 }
 
 unsigned outage_count()
 {
-    return outages;
+    return the_link().wire.outages;
 }
 
 } // namespace tracova

@@ -3,7 +3,6 @@
 #include "link/commands.h"
 #include "link/exerciser_commands.h"
 #include "link/monitor_commands.h"
-#include "link/target_windows.h"
 #include "link/targets.h"
 #include "link/tracer_status.h"
 #include "monitors/statistics/bars.h"
@@ -20,6 +19,7 @@
 #include "shell/frame/toolbar.h"
 #include "shell/hooks.h"
 #include "shell/messages.h"
+#include "tracer/target_windows.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,6 @@
 #include "setup/window/setup_window.h"
 
 #include "link/commands.h"
-#include "link/trace_menu_state.h"
 #include "link/tracer_status.h"
 #include "platform/toolkit/items.h"
 #include "platform/toolkit/menus.h"
@@ -10,6 +9,7 @@
 #include "setup/window/edit_state.h"
 #include "setup/window/hooks.h"
 #include "setup/window/setup_view.h"
+#include "tracer/trace_menu_state.h"
 
 namespace tracova {
 namespace {

@@ -24,10 +24,10 @@ void fill_if_missing(IndexList& list, const IndexList& defaults)
         list = defaults;
 }
 
-Msg load_from_tracer(WindowHub& hub, SampleBuffer& buffer, bool search_extract)
+Msg load_from_tracer(WindowHub& hub, SampleBuffer& buffer, const UploadQuery& query)
 {
     DisplayData& data = display_data_of(hub);
-    if (const Msg result = load_tracerdata(hub, buffer, search_extract); result != Msg::None)
+    if (const Msg result = load_tracerdata(hub, buffer, query); result != Msg::None)
         return result;
 
     TraceInfo& trace = *hub.trace;
@@ -127,13 +127,13 @@ Msg apply_header(WindowHub& hub, const TraceHeader& header)
 }
 
 /// Lets the windows see Escape during a scan, but only when they are set to see nothing else.
-std::function<bool()> escape_watch()
+std::function<bool()> escape_watch(const CancelToken* cancel)
 {
-    if (!InSearchExtract)
+    if (!cancel)
         return nullptr;
-    return [] {
+    return [cancel] {
         wndx_event_poll();
-        return InSearchExtract;
+        return !cancel->cancelled;
     };
 }
 
@@ -146,7 +146,7 @@ void set_previous_time(SampleBuffer& buffer, const SampleClock& clock)
     buffer.previous_time = sub_time(read_absolute_time(*clock.model, sample), interval);
 }
 
-Msg load_samples(WindowHub& hub, SampleFile& file, SampleBuffer& buffer, bool search_extract)
+Msg load_samples(WindowHub& hub, SampleFile& file, SampleBuffer& buffer, const UploadQuery& query)
 {
     const bool waveform = hub.kind == WindowKind::Waveform;
     std::int64_t first = std::max<std::int64_t>(buffer.first, file.begin());
@@ -159,8 +159,8 @@ Msg load_samples(WindowHub& hub, SampleFile& file, SampleBuffer& buffer, bool se
     const TraceInfo& trace = *hub.trace;
     Msg result = Msg::None;
     bool extracted = false;
-    if (search_extract) {
-        const FileSearch search{file, *trace.model, *hub.search, waveform, escape_watch()};
+    if (query.search) {
+        const FileSearch search{file, *trace.model, *query.search, waveform, escape_watch(query.cancel)};
         extracted = is_extracting(search);
         result = load_searching(search, buffer);
     } else {
@@ -178,10 +178,10 @@ Msg load_samples(WindowHub& hub, SampleFile& file, SampleBuffer& buffer, bool se
 
 } // namespace
 
-Msg load_trace(WindowHub& hub, SampleBuffer& buffer, bool search_extract)
+Msg load_trace(WindowHub& hub, SampleBuffer& buffer, const UploadQuery& query)
 {
     if (hub.trace->name == kTracerSource)
-        return load_from_tracer(hub, buffer, search_extract);
+        return load_from_tracer(hub, buffer, query);
 
     OpenedFile opened = open_trace_file(hub.trace->name);
     if (!opened.file)
@@ -195,7 +195,7 @@ Msg load_trace(WindowHub& hub, SampleBuffer& buffer, bool search_extract)
         return Msg::NothingToLoad;
 
     SampleFile file(std::move(opened.file), *header);
-    return load_samples(hub, file, buffer, search_extract);
+    return load_samples(hub, file, buffer, query);
 }
 
 } // namespace tracova

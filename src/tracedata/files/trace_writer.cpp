@@ -71,7 +71,7 @@ TraceHeader make_header(const WindowHub& hub, std::uint32_t first, std::uint32_t
 Msg fetch_trace_header(WindowHub& hub)
 {
     SampleBuffer none;
-    const Msg result = load_tracerdata(hub, none, false);
+    const Msg result = load_tracerdata(hub, none);
     if (result != Msg::None && result != Msg::NothingToLoad)
         return result;
     return hub.trace->total == 0 ? Msg::NothingToLoad : Msg::None;
@@ -82,7 +82,7 @@ Msg copy_samples(WindowHub& hub, const TraceHeader& header, FileReplacement& fil
     for (std::uint32_t done = 0; done < header.count;) {
         const std::uint32_t wanted = std::min(header.count - done, kSamplesPerRequest);
         SampleBuffer buffer{.first = header.first + done, .count = static_cast<int>(wanted)};
-        if (const Msg result = load_tracerdata(hub, buffer, false); result != Msg::None)
+        if (const Msg result = load_tracerdata(hub, buffer); result != Msg::None)
             return result;
         // Samples from elsewhere would be filed under wrong numbers.
         if (buffer.first != header.first + done || buffer.samples.empty())

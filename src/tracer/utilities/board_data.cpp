@@ -1,10 +1,8 @@
-#include "link/utilities/board_data.h"
+#include "tracer/utilities/board_data.h"
 
 #include "link/commands.h"
 #include "link/connection.h"
-#include "link/target_windows.h"
 #include "link/tracer_status.h"
-#include "link/utilities/hardware_simulation.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/desktop.h"
 #include "shell/dialogs/boxes.h"
@@ -12,6 +10,8 @@
 #include "shell/documents.h"
 #include "shell/frame/status_bar.h"
 #include "shell/messages.h"
+#include "tracer/target_windows.h"
+#include "tracer/utilities/hardware_simulation.h"
 
 #include <fmt/core.h>
 
@@ -92,7 +92,7 @@ int ecodlog_filterproc(Window& dialog, Event& event)
 
 void krn752_statusinfo(bool temperature_ok)
 {
-    const bool was_ok = std::exchange(BoardTempOk, temperature_ok);
+    const bool was_ok = set_board_temp_ok(temperature_ok);
     if (temperature_ok)
         return remove_status_line(kMainStatusLine, kTempAlarmField);
     init_status_line(kMainStatusLine, kTempAlarmField, kTempAlarmWidth, LedSide::Left);

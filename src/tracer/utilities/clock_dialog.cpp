@@ -1,4 +1,4 @@
-#include "link/utilities/clock_dialog.h"
+#include "tracer/utilities/clock_dialog.h"
 
 #include "link/commands.h"
 #include "platform/system/text.h"

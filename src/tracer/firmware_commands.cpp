@@ -1,10 +1,9 @@
-#include "link/firmware/firmware_commands.h"
+#include "tracer/firmware_commands.h"
 
 #include "link/comm.h"
 #include "link/commands.h"
 #include "link/firmware/boot_monitor.h"
 #include "link/firmware/update_error.h"
-#include "link/utilities/notice_box.h"
 #include "platform/system/comm_pump.h"
 #include "platform/system/files.h"
 #include "records/tracer_config.h"
@@ -13,6 +12,7 @@
 #include "shell/dialogs/progress.h"
 #include "shell/messages.h"
 #include "shell/settings/window_slots.h"
+#include "tracer/utilities/notice_box.h"
 
 namespace tracova {
 namespace {

@@ -1,4 +1,4 @@
-#include "link/utilities/terminal.h"
+#include "tracer/utilities/terminal.h"
 
 #include "link/commands.h"
 #include "platform/toolkit/items.h"

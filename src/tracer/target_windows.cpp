@@ -1,12 +1,12 @@
-#include "link/target_windows.h"
+#include "tracer/target_windows.h"
 
 #include "link/targets.h"
 #include "link/tracer_status.h"
-#include "link/utilities/reconfigure.h"
 #include "platform/toolkit/menus.h"
 #include "records/trace_info.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/documents.h"
+#include "tracer/utilities/reconfigure.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "link/utilities/hardware_simulation.h"
+#include "tracer/utilities/hardware_simulation.h"
 
 #include "platform/toolkit/menus.h"
 #include "shell/dialogs/controls.h"

@@ -1,7 +1,6 @@
-#include "link/utilities/self_test.h"
+#include "tracer/utilities/self_test.h"
 
 #include "link/tracer_status.h"
-#include "link/utilities/notice_box.h"
 #include "link/utilities/self_test_protocol.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/desktop.h"
@@ -10,6 +9,7 @@
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/progress.h"
 #include "shell/messages.h"
+#include "tracer/utilities/notice_box.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -196,9 +196,9 @@ void run_self_test(void (*before_test)())
                 cursor_busy();
             },
     };
-    SelfTestRunning = true;
+    set_tracerselftest(true);
     const Msg result = selftest_tracer(request->passes, request->chosen, observer);
-    SelfTestRunning = false;
+    set_tracerselftest(false);
     selftestmessage_dispose();
     show_failure(result, MessageKind::Box);
 }

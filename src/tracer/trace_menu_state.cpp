@@ -1,13 +1,13 @@
-#include "link/trace_menu_state.h"
+#include "tracer/trace_menu_state.h"
 
 #include "link/commands.h"
-#include "link/target_windows.h"
 #include "link/targets.h"
 #include "link/tracer_status.h"
 #include "platform/toolkit/items.h"
 #include "platform/toolkit/menus.h"
 #include "shell/documents.h"
 #include "shell/frame/toolbar.h"
+#include "tracer/target_windows.h"
 
 #include <algorithm>
 #include <fmt/core.h>

@@ -1,14 +1,16 @@
-#include "link/link_view.h"
+#include "tracer/link_view.h"
+#include "link/link_events.h"
 
-#include "link/target_windows.h"
 #include "link/tracer_status.h"
-#include "link/utilities/port_dialog.h"
 #include "shell/dialogs/boxes.h"
 #include "shell/dialogs/progress.h"
 #include "shell/documents.h"
 #include "shell/event_loop.h"
 #include "shell/frame/status_bar.h"
+#include "shell/messages.h"
 #include "shell/settings/options.h"
+#include "tracer/target_windows.h"
+#include "tracer/utilities/port_dialog.h"
 
 #include <fmt/core.h>
 #include <utility>
@@ -112,7 +114,7 @@ void show_filter_progress(int percent)
 
 void install_link_view()
 {
-    LinkView& view = link_view();
+    LinkEvents& view = link_events();
     view.status_message = [](Msg number) { show_msg(number); };
     view.message_box = [](Msg number) { show_msg(number, MessageKind::Box); };
     view.tracer_error = show_tracer_error;
@@ -124,6 +126,7 @@ void install_link_view()
     view.choose_port = commportdlog_create;
     view.status_load_progress = show_load_progress;
     view.models_known = make_target_fields;
+    view.board_revision_known = [](char pcb, std::uint8_t eco) { SetPCB_ECO({pcb, eco}); };
     view.filter_progress = show_filter_progress;
     view.close_all_windows = close_all_windows;
     view.user_events = wndx_event_poll;

@@ -1,4 +1,4 @@
-#include "link/utilities/port_dialog.h"
+#include "tracer/utilities/port_dialog.h"
 
 #include "link/comm.h"
 #include "platform/system/serial_port.h"

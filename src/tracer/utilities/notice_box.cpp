@@ -1,4 +1,4 @@
-#include "link/utilities/notice_box.h"
+#include "tracer/utilities/notice_box.h"
 
 #include "shell/dialogs/dialog.h"
 

@@ -1,8 +1,7 @@
-#include "link/utilities/utilities_menu.h"
+#include "tracer/utilities/utilities_menu.h"
 
 #include "link/comm_settings.h"
 #include "link/commands.h"
-#include "link/target_windows.h"
 #include "link/tracer_status.h"
 #include "platform/toolkit/menus.h"
 #include "records/violation_list.h"
@@ -13,6 +12,7 @@
 #include "shell/frame/status_bar.h"
 #include "shell/messages.h"
 #include "shell/settings/options.h"
+#include "tracer/target_windows.h"
 
 namespace tracova {
 namespace {

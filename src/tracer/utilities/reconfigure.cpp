@@ -1,4 +1,4 @@
-#include "link/utilities/reconfigure.h"
+#include "tracer/utilities/reconfigure.h"
 
 #include "link/targets.h"
 #include "link/utilities/reconfigure_rules.h"

@@ -1,4 +1,4 @@
-#include "link/utilities/signal_dialogs.h"
+#include "tracer/utilities/signal_dialogs.h"
 
 #include "link/commands.h"
 #include "records/tracer_config.h"
