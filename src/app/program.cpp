@@ -140,8 +140,9 @@ void gui_exit()
     clipbook_uninit();
     set_tracova_idle();
     save_settings(front_was_maximized);
-    // Closing the windows may have queued commands, such as the end of the statistics.
-    drain_output();
+    // Closing the windows may have queued commands, such as the end of the statistics. A tracer
+    // that no longer takes them cannot keep the program from ending.
+    ignore(drain_output());
     exit_comm();
     end_process(EXIT_SUCCESS);
 }

@@ -119,7 +119,8 @@ bool load_takes_event(const Event& event)
     if (!load_is_running())
         return false;
     if (InSearchExtract && event.is_key_down(Key::Escape)) {
-        cancel_op();
+        // The load that Escape ends reports its own outcome, also when the tracer misses the cancel.
+        ignore(cancel_op());
         InSearchExtract = false;
     }
     return true;

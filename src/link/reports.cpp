@@ -44,7 +44,8 @@ void plain_console_text(std::string_view text)
     }
     if (console_wait_reply) {
         if (!text.starts_with('\n') && up_to_nul(text).find("PCI: ") != std::string_view::npos)
-            pgxr_put_cmd("@", true);
+            // An answer that the link cannot take is lost with the link, which the pump reports.
+            ignore(pgxr_put_cmd("@", true));
         return;
     }
     link_events().console_text(up_to_nul(without_line_feed(text)), text.empty() ? '\0' : text.back());

@@ -5,8 +5,8 @@
 namespace tracova {
 
 /// The number of a message; its text is in resources/messages.yaml. Functions that can fail return
-/// one, with `None` for success.
-enum class Msg : std::int32_t {
+/// one, with `None` for success, and the compiler sees that none is dropped.
+enum class [[nodiscard]] Msg : std::int32_t {
     None = 0,
 
     // Notes about the connection and the session.
@@ -116,5 +116,8 @@ enum class Msg : std::int32_t {
     SeqNoSpeedName = 2309,
     SeqKeywordExpression = 2310,
 };
+
+/// Drops a result where going on regardless is right. Say why beside each call.
+constexpr void ignore(Msg) {}
 
 } // namespace tracova

@@ -36,4 +36,10 @@ private:
     Msg error_ = Msg::None;
 };
 
+/// Drops a result where going on regardless is right. Say why beside each call.
+template <typename T>
+void ignore(const Result<T>&)
+{
+}
+
 } // namespace tracova

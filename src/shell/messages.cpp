@@ -85,6 +85,11 @@ bool show_failure(Msg result, MessageKind kind)
     return result != Msg::None;
 }
 
+bool show_failure_on_line(Msg result, MessageKind kind)
+{
+    return result != Msg::TracerOffLine && show_failure(result, kind);
+}
+
 LinkChoice comm_message(LinkFault fault)
 {
     const Answer answer = dlog_duobutton("Communication Message", link_fault_text(fault), "Reconnect",

@@ -253,13 +253,14 @@ TEST_F(Transfer, TheRestOfACancelledUploadIsNotTakenForTheNextOne)
         SCOPED_TRACE(passes_before_escape);
         link_view().user_events = [passes = passes_before_escape]() mutable {
             if (passes-- == 0) {
-                cancel_op();
+                EXPECT_EQ(cancel_op(), Msg::None);
                 InSearchExtract = false;
             }
         };
         buffer = {.first = 0, .count = 300};
         InSearchExtract = true;
-        load_tracerdata(*window, buffer, false);
+        // Cancelled or complete, by when the Escape comes; what follows is what counts.
+        ignore(load_tracerdata(*window, buffer, false));
         InSearchExtract = false;
 
         buffer = {.first = 500, .count = 100};
