@@ -7,8 +7,6 @@
 namespace tracova {
 namespace {
 
-constexpr int kTracerErrorBase = 1000;
-
 /// The first byte of a console report. Any other begins a plain text.
 enum ConsoleReport : char {
     kPrompt = 23,
@@ -95,7 +93,7 @@ bool dispatch_packet(const Packet& packet)
     case TracerCommand::TuningLost: tuning_lost = true; break;
     case TracerCommand::SamplingStatus: sampling_status_report(data); break;
     case TracerCommand::TerminalText: events.terminal_text(data); break;
-    case TracerCommand::Error: link_view().tracer_error(Msg{kTracerErrorBase + first}); break;
+    case TracerCommand::Error: link_view().tracer_error(tracer_error(first)); break;
     case TracerCommand::Statistics: events.stat_data(data); break;
     case TracerCommand::SeqState: events.seq_state(data); break;
     case TracerCommand::FilterProgress: link_view().filter_progress(first); break;

@@ -28,6 +28,9 @@ bool show_failure_on_line(Msg result, MessageKind kind = MessageKind::StatusLine
 
 std::string message_text(Msg number);
 
+/// The text that `show_msg` shows for a number of this kind.
+std::string message_text(Msg number, MessageKind kind);
+
 enum class LinkFault { RingBufferOverflow = 0, PacketBufferOverflow = 1, TooManyNaks = 2 };
 enum class LinkChoice { Reconnect, Disconnect };
 

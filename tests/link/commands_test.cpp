@@ -130,7 +130,7 @@ TEST_F(Commands, ReportsReachTheirOwners)
                                                SamplingState{}, SamplingState{}, SamplingState{}));
     EXPECT_EQ(sampling_state_text(SamplingState{9}), "");
     EXPECT_TRUE(dispatch_packet({Command::Error, {5}}));
-    EXPECT_THAT(boxes, ElementsAre(Msg{1005}));
+    EXPECT_THAT(boxes, ElementsAre(tracer_error(5)));
     EXPECT_FALSE(dispatch_packet({Command::DriveReport, {}}));
 }
 
