@@ -102,6 +102,8 @@ bool TRACOVA_Init()
     for (const auto bind : {bind_shell, bind_link, bind_tracedata, bind_setup, bind_sequencer, bind_display,
                             bind_search, bind_monitors, bind_exerciser})
         bind();
+    RSRC_BindingsComplete();
+    check_hooks();
     return true;
 }
 
