@@ -88,10 +88,11 @@ double resident_mebibytes()
 void page_for_a_minute(Window& list, Window& wave)
 {
     for (int repeat = 0; repeat < kKeyRepeats; ++repeat) {
+        // At the end of the trace a page down is refused, as the user's key would be.
         if (repeat % 2 == 0)
-            list_scrollstep(list, GridAction::PageDown);
+            ignore(list_scrollstep(list, GridAction::PageDown));
         else
-            wave_hstep(wave, GridAction::PageDown);
+            ignore(wave_hstep(wave, GridAction::PageDown));
         EVNT_FlushAll();
     }
 }
@@ -102,7 +103,7 @@ void measure_list(Window& list)
     constexpr int kPages = 10;
     const double pages = in_fills(list, [&] {
         for (int page = 0; page < kPages; ++page) {
-            list_scrollstep(list, GridAction::PageDown);
+            must_succeed(list_scrollstep(list, GridAction::PageDown));
             EVNT_FlushAll();
         }
     });
@@ -110,7 +111,8 @@ void measure_list(Window& list)
 
     std::mt19937 random(2);
     print_figure("state list: jump to any of 16 million lines / plain fill",
-                 in_fills(list, [&] { list_jump(list, random() % kSamples); }), Limit::AtMost, 15);
+                 in_fills(list, [&] { must_succeed(list_jump(list, random() % kSamples)); }), Limit::AtMost,
+                 15);
 }
 
 void measure_waveform(Window& wave)
@@ -118,9 +120,9 @@ void measure_waveform(Window& wave)
     WindowHub& hub = *hub_of(wave);
     hub.data->wave_rows = {{kCodeRightPane}, {kCodePaneEnd}, {kCodeEnd}};
     for (IndexCode row = 0; row < kBusyRows; ++row)
-        indexlist_insert(hub.data->wave_rows, Side::Right, kBusyRows, IndexList{{row}});
+        must_succeed(indexlist_insert(hub.data->wave_rows, Side::Right, kBusyRows, IndexList{{row}}));
     hub.grid->wave_scale = kMinWaveScale;
-    wavedlog_redraw(wave);
+    must_succeed(wavedlog_redraw(wave));
     print_figure("waveform: redraw of 32 busy rows at scale 8 / plain fill",
                  in_fills(wave, [&] { WND_Invalidate(wave); }), Limit::AtMost, 15);
 }
@@ -134,8 +136,8 @@ void measure(const Scratch& scratch)
     Window& wave = open_window(path, wavedlog_create);
     measure_waveform(wave);
 
-    list_jump(list, 0);
-    wave_jump(wave, 0);
+    must_succeed(list_jump(list, 0));
+    must_succeed(wave_jump(wave, 0));
     page_for_a_minute(list, wave);
     const double memory = resident_mebibytes();
     print_figure("list and waveform of 16 million samples: MiB held", memory, Limit::AtMost, 100);

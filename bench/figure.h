@@ -2,9 +2,12 @@
 
 // A benchmark is a program that measures two things side by side and prints one row for each figure.
 
+#include "records/messages.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -31,6 +34,15 @@ double best_seconds_of(Work&& work, int runs = 5)
     for (int run = 0; run < runs; ++run)
         best = std::min(best, seconds_of(work));
     return best;
+}
+
+/// Ends the benchmark when a step of it fails, since the time of a failure is no figure.
+inline void must_succeed(Msg result)
+{
+    if (result != Msg::None) {
+        fmt::print(stderr, "a measured step failed with message {}\n", static_cast<int>(result));
+        std::exit(EXIT_FAILURE);
+    }
 }
 
 enum class Limit { AtMost, AtLeast };

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     const SeqPrompts user{.choose = [](const auto& texts, auto) { return texts.front() == "CANCEL" ? 1 : 0; },
                           .number = [](std::int32_t value, int) { return value + 1; }};
     const auto redraw = [&] {
-        sequencer_adjust(window, true);
+        must_succeed(sequencer_adjust(window, true));
         EVNT_FlushAll();
     };
     const std::tuple<const char*, SeqCommand, int> edits[] = {
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
             redraw();
             SeqEditor editor{.cursor = {line}};
             best = std::min(best, seconds_of([&, command = command] {
-                                process_seq_input(editor, command, setup, target, user);
+                                must_succeed(process_seq_input(editor, command, setup, target, user));
                                 redraw();
                             }));
             if (setup.seq == full)

@@ -1,5 +1,7 @@
-# Designated initializers leave members to their defaults on purpose, hence the one exception.
-add_compile_options(-Wall -Wextra $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow> -Werror -Wno-missing-field-initializers)
+# Designated initializers leave members to their defaults on purpose, hence the one exception. A dropped
+# result (a `Msg` or a `Result`) is an error of its own, so that it stays one whatever else changes.
+add_compile_options(-Wall -Wextra $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow> -Werror -Werror=unused-result
+                    -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these falsely inside std::string, std::vector and std::optional when it optimizes.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread

@@ -103,6 +103,8 @@ bool TRACOVA_Init()
     for (const auto bind : {bind_shell, bind_link, bind_tracedata, bind_setup, bind_sequencer, bind_display,
                             bind_search, bind_monitors, bind_exerciser})
         bind();
+    RSRC_BindingsComplete();
+    check_hooks();
     return true;
 }
 
@@ -144,8 +146,9 @@ void gui_exit()
     clipbook_uninit();
     set_tracova_idle();
     save_settings(front_was_maximized);
-    // Closing the windows may have queued commands, such as the end of the statistics.
-    drain_output();
+    // Closing the windows may have queued commands, such as the end of the statistics. A tracer
+    // that no longer takes them cannot keep the program from ending.
+    ignore(drain_output());
     exit_comm();
     end_process(EXIT_SUCCESS);
 }

@@ -142,7 +142,8 @@ bool load_takes_event(const Event& event)
     if (!load_is_running())
         return false;
     if (cancellable_load_runs() && event.is_key_down(Key::Escape)) {
-        cancel_op();
+        // The load that Escape ends reports its own outcome, also when the tracer misses the cancel.
+        ignore(cancel_op());
         cancellable->cancelled = true;
     }
     return true;

@@ -45,7 +45,8 @@ std::string sampling_mode_text(const TraceInfo& trace)
 void clear_tracer_display(const WindowHub& hub)
 {
     if (hub.trace->name == kTracerSource)
-        set_led_display(FrontDisplay::Normal);
+        // The tracer's front panel only mirrors the program; an outage is the link's to report.
+        ignore(set_led_display(FrontDisplay::Normal));
 }
 
 /// Commands run on the key's release, so that holding it does not repeat them.

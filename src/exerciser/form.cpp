@@ -44,8 +44,15 @@ Form::Form(DialogId id) : Dialog(id)
     WND_Data(window()) = this;
 }
 
+bool Form::has_field(int item) const
+{
+    return !omits_fields || DLG_HasItem(window(), item);
+}
+
 void Form::add_choice(int item, MenuId menu, std::span<const int> offered)
 {
+    if (!has_field(item))
+        return;
     menus_[item] = menu;
     if (const MenuId full = full_menu(menu); !offered.empty())
         init_combo_menu(menu, full, offered);
@@ -53,22 +60,30 @@ void Form::add_choice(int item, MenuId menu, std::span<const int> offered)
 
 int Form::choice_number(int item) const
 {
+    if (!has_field(item))
+        return 0;
     return get_combo_value(window(), full_menu(menus_.at(item)), item);
 }
 
 void Form::show_choice_number(int item, int value)
 {
+    if (!has_field(item))
+        return;
     const MenuId menu = full_menu(menus_.at(item));
     set_combo_value(window(), menu, item, std::max(std::min(value, MENU_ItemCount(menu)), 1));
 }
 
 std::uint64_t Form::hex(int item) const
 {
+    if (!has_field(item))
+        return 0;
     return parse_hex(DLG_GetText(window(), item)).value_or(0);
 }
 
 void Form::show_hex(int item, int digits, std::uint64_t value)
 {
+    if (!has_field(item))
+        return;
     hex_items_.insert(item);
     DLG_SetWidth(window(), item, digits + 1);
     show_hex_digits(window(), item, digits, value);
@@ -76,23 +91,31 @@ void Form::show_hex(int item, int digits, std::uint64_t value)
 
 std::uint32_t Form::decimal(int item, std::uint32_t largest) const
 {
+    if (!has_field(item))
+        return 0;
     const long long typed = leading_number(DLG_GetText(window(), item)).value_or(0);
     return static_cast<std::uint32_t>(std::clamp<long long>(typed, 0, largest));
 }
 
 void Form::show_decimal(int item, std::int64_t value)
 {
+    if (!has_field(item))
+        return;
     show_text(window(), item, std::to_string(value));
 }
 
 void Form::enable_field(int item, bool enabled)
 {
+    if (!has_field(item))
+        return;
     DLG_SetEnabled(window(), item - 1, enabled);
     DLG_SetEnabled(window(), item, enabled);
 }
 
 void Form::show_field(int item, bool shown)
 {
+    if (!has_field(item))
+        return;
     DLG_SetVisible(window(), item - 1, shown);
     DLG_SetVisible(window(), item, shown);
 }

@@ -22,6 +22,9 @@ public:
     std::function<bool()> may_accept = [] { return true; };
     /// The first Return only leads to this button, so that a command is not started by accident.
     int confirm_at = 0;
+    /// The dialog leaves out some of the fields that the code fills: those read as 0 and take nothing.
+    /// Otherwise a missing field is a fault of the program's.
+    bool omits_fields = false;
 
     /// Tells which menu a choice item has. With `offered`, the menu holds only those of its entries;
     /// values still count in the full menu.
@@ -59,6 +62,7 @@ public:
     static void choice_made(const MenuCall& call);
 
 private:
+    bool has_field(int item) const;
     int choice_number(int item) const;
     void show_choice_number(int item, int value);
     int handle(Event& event);

@@ -101,8 +101,11 @@ Msg undo_cut(const ColumnEditor& editor, const Entries& cut)
     for (const Side side : kBothSides) {
         Entries entries = cut;
         std::erase_if(entries, [&](const ClipEntry& entry) { return entry.side != side; });
-        if (!entries.empty())
-            indexlist_insert(changed, side, entries.front().position, nodes_of(entries));
+        if (entries.empty())
+            continue;
+        if (const Msg error = indexlist_insert(changed, side, entries.front().position, nodes_of(entries));
+            error != Msg::None)
+            return error;
     }
     return replace_list(editor, std::move(changed), ColumnChange::Inserted);
 }

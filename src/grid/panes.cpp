@@ -182,7 +182,8 @@ void place_scroll_bars(const Grid& grid, PaneBars bars, bool always_vertical)
     read_visible_cells(grid);
     show_horizontal_bar(grid, Side::Left, bars.left);
     show_horizontal_bar(grid, Side::Right, bars.right);
-    show_vertical_bar(grid, bars.vertical);
+    if (bars.vertical != 0)
+        show_vertical_bar(grid, bars.vertical);
 }
 
 void set_max_horscrlval(Window& window, int item, int bar)

@@ -114,8 +114,8 @@ void set_comm_settings()
         return;
     lock_after_settings();
     // The tracer may have changed its speed even when its answer is lost, so the port follows anyway.
-    (void)query(TracerCommand::CommSettings, TracerCommand::CommSettingsTaken,
-                encode_comm_settings(settings));
+    ignore(
+        query(TracerCommand::CommSettings, TracerCommand::CommSettingsTaken, encode_comm_settings(settings)));
     EventDelay(kSpeedChangeTicks);
     change_settings();
     unlock_transmition();

@@ -136,7 +136,8 @@ Msg reset_tracer()
 {
     if (const Msg error = send_command(TracerCommand::Reset); error != Msg::None)
         return error;
-    drain_output();
+    // The link starts afresh below, whatever the tracer took of the queue.
+    ignore(drain_output());
     EventDelay(kResetTicks);
     exit_comm();
     init_comm();

@@ -74,7 +74,8 @@ void enter_connection()
     link_events().sampling_status();
     if (!check_offline())
         link_events().came_on_line(take_tuning_lost());
-    set_led_display(FrontDisplay::Normal);
+    // The tracer's front panel only mirrors the program; an outage is the pump's to report.
+    ignore(set_led_display(FrontDisplay::Normal));
     manager().phase = Phase::Connected;
 }
 

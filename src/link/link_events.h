@@ -27,6 +27,8 @@ public:
 
     R operator()(Args... args) const { return procedure_ ? procedure_(args...) : R(); }
 
+    bool filled() const { return static_cast<bool>(procedure_); }
+
 private:
     std::function<R(Args...)> procedure_;
 };

@@ -8,8 +8,6 @@
 namespace tracova {
 namespace {
 
-constexpr int kTracerErrorBase = 1000;
-
 /// The first byte of a console report. Any other begins a plain text.
 enum ConsoleReport : char {
     kPrompt = 23,
@@ -47,7 +45,8 @@ void plain_console_text(std::string_view text)
     }
     if (activity().console_wait_reply) {
         if (!text.starts_with('\n') && up_to_nul(text).find("PCI: ") != std::string_view::npos)
-            pgxr_put_cmd("@", true);
+            // An answer that the link cannot take is lost with the link, which the pump reports.
+            ignore(pgxr_put_cmd("@", true));
         return;
     }
     link_events().console_text(up_to_nul(without_line_feed(text)), text.empty() ? '\0' : text.back());
@@ -98,7 +97,7 @@ bool dispatch_packet(const Packet& packet)
     case TracerCommand::TuningLost: activity().tuning_lost = true; break;
     case TracerCommand::SamplingStatus: sampling_status_report(data); break;
     case TracerCommand::TerminalText: events.terminal_text(data); break;
-    case TracerCommand::Error: link_events().tracer_error(Msg{kTracerErrorBase + first}); break;
+    case TracerCommand::Error: link_events().tracer_error(tracer_error(first)); break;
     case TracerCommand::Statistics: events.stat_data(data); break;
     case TracerCommand::SeqState: events.seq_state(data); break;
     case TracerCommand::FilterProgress: link_events().filter_progress(first); break;

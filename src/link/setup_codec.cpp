@@ -12,9 +12,6 @@ constexpr std::size_t kPoolChunk = 20;
 constexpr std::uint8_t kClockProgramByte = 2;
 constexpr unsigned kPeriodStep = 100;
 
-/// The result of a stream that ends in the middle of a setup: its end delimiter.
-constexpr Msg kEndedTooSoon{kStreamEnd};
-
 constexpr std::array kPlanes{&EventRecord::value, &EventRecord::care, &EventRecord::range,
                              &EventRecord::negate};
 
@@ -152,7 +149,7 @@ void write_statistics(StreamWriter& out, const StatSettings& stat, const EventLi
 void next_item(StreamReader& in)
 {
     if (!in.check_dlm())
-        in.fail(kEndedTooSoon);
+        in.fail(Msg::SetupCutShort);
 }
 
 /// The length of a table from the index of its last entry; 0, and a failure, when it has no such room.

@@ -85,6 +85,15 @@ void read_raw_samples(StreamReader& in, SampleBuffer& buffer)
     while (in.check_dlm());
 }
 
+Msg unpacking_failure(int zlib_result)
+{
+    switch (zlib_result) {
+    case Z_MEM_ERROR: return Msg::NoMemoryToUnpack;
+    case Z_BUF_ERROR: return Msg::SamplesIncomplete;
+    default: return Msg::SamplesDamaged;
+    }
+}
+
 /// Reads a compressed block with its delimiter. One that the end of the stream cuts short is left out.
 void read_block(StreamReader& in, SampleBuffer& buffer)
 {
@@ -103,7 +112,7 @@ void read_block(StreamReader& in, SampleBuffer& buffer)
     Bytes unpacked(unpacked_size);
     if (const int result = uncompress(unpacked.data(), &unpacked_size, packed.bytes.data(), packed_size);
         result != Z_OK)
-        return in.fail(Msg{result});
+        return in.fail(unpacking_failure(result));
     unpacked.resize(std::min<std::size_t>(unpacked_size, unpacked.size()));
     for (ByteReader samples(unpacked); samples.remaining() >= static_cast<std::size_t>(buffer.lanes);)
         store_sample(buffer, samples.take(buffer.lanes));

@@ -4,13 +4,29 @@
 
 namespace tracova {
 
+inline constexpr std::int32_t kFirstOffsetMessage = 2000;
+inline constexpr std::int32_t kFirstNegativeOffsetMessage = 1900;
+inline constexpr std::int32_t kTracerErrorBase = 1000;
+
+/// Where the sequencer editor's result n lands among the messages: 2000 + n, or 1900 - n for a negative n.
+constexpr std::int32_t offset_message_number(std::int32_t n)
+{
+    return n >= 0 ? kFirstOffsetMessage + n : kFirstNegativeOffsetMessage - n;
+}
+
 /// The number of a message; its text is in resources/messages.yaml. Functions that can fail return
-/// one, with `None` for success.
-enum class Msg : std::int32_t {
+/// one, with `None` for success, and the compiler sees that none is dropped.
+enum class [[nodiscard]] Msg : std::int32_t{
     None = 0,
+
+    // What zlib says of a block of samples from the tracer.
+    SamplesDamaged = -3,
+    NoMemoryToUnpack = -4,
+    SamplesIncomplete = -5,
 
     // Notes about the connection and the session.
     TracerOnLine = 1,
+    SetupCutShort = 4,
     NotConnected = 5,
     NoFont = 6,
     PortCannotOpen = 9,
@@ -20,7 +36,7 @@ enum class Msg : std::int32_t {
     InternalErrorFirst = 490,
     InternalErrorLast = 494,
 
-    // Failures. An error code from the tracer arrives as 1000 plus the code.
+    // Failures. An error code from the tracer arrives as 1000 plus the code (`tracer_error`).
     MissingReply = 500,
     NoTracer = 1001,
     CannotOpenFile = 1002,
@@ -100,21 +116,30 @@ enum class Msg : std::int32_t {
     PrintingFailed = 1200,
     BadTemplateName = 1201,
 
-    // Cursor limits, and the sequencer editor's results: 2000 + n, or 1900 - n for a negative n.
-    SeqNotEditable = 2000,
-    AtLastLine = 2001,
-    AtFirstLine = 2002,
-    SeqCancelled = 2004,
-    SeqNoEventToChoose = 2005,
-    SeqNotPossible = 2301,
-    SeqMenuWithoutShortcut = 2302,
-    SeqNoMemory = 2303,
-    SeqNothingToUndo = 2304,
-    SeqTooManyNames = 2306,
-    SeqNothingToInsert = 2307,
-    SeqTooManyEventsForTiming = 2308,
-    SeqNoSpeedName = 2309,
-    SeqKeywordExpression = 2310,
+    // Cursor limits, and the sequencer editor's results.
+    SeqNotEditable = offset_message_number(-100),
+    AtLastLine = offset_message_number(-101),
+    AtFirstLine = offset_message_number(-102),
+    SeqCancelled = offset_message_number(-104),
+    SeqNoEventToChoose = offset_message_number(-105),
+    SeqNotPossible = offset_message_number(301),
+    SeqMenuWithoutShortcut = offset_message_number(302),
+    SeqNoMemory = offset_message_number(303),
+    SeqNothingToUndo = offset_message_number(304),
+    SeqTooManyNames = offset_message_number(306),
+    SeqNothingToInsert = offset_message_number(307),
+    SeqTooManyEventsForTiming = offset_message_number(308),
+    SeqNoSpeedName = offset_message_number(309),
+    SeqKeywordExpression = offset_message_number(310),
 };
+
+/// The message of an error that the tracer reports unasked.
+constexpr Msg tracer_error(std::uint8_t code)
+{
+    return Msg{kTracerErrorBase + code};
+}
+
+/// Drops a result where going on regardless is right. Say why beside each call.
+constexpr void ignore(Msg) {}
 
 } // namespace tracova

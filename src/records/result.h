@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/program_faults.h"
 #include "records/messages.h"
 
 #include <concepts>
@@ -19,7 +20,9 @@ public:
     Result(U&& value) : value_(std::forward<U>(value))
     {
     }
-    Result(Msg error) : error_(error) {}
+    /// A failure. Success without a value would pass for a value that is not there, so it is refused
+    /// and becomes an internal error.
+    Result(Msg error) : error_(error == Msg::None ? refused_success() : error) {}
 
     explicit operator bool() const { return value_.has_value(); }
 
@@ -32,8 +35,20 @@ public:
     const T* operator->() const { return &*value_; }
 
 private:
+    static Msg refused_success()
+    {
+        program_fault("a Result was made from Msg::None, which is no failure");
+        return Msg::InternalErrorFirst;
+    }
+
     std::optional<T> value_;
     Msg error_ = Msg::None;
 };
+
+/// Drops a result where going on regardless is right. Say why beside each call.
+template <typename T>
+void ignore(const Result<T>&)
+{
+}
 
 } // namespace tracova

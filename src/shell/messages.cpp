@@ -9,13 +9,9 @@
 namespace tracova {
 namespace {
 
-constexpr int kFirstOffsetMessage = 2000;
-constexpr int kFirstNegativeOffsetMessage = 1900;
-
 Msg from_offset(Msg offset)
 {
-    const int n = static_cast<int>(offset);
-    return static_cast<Msg>(n >= 0 ? kFirstOffsetMessage + n : kFirstNegativeOffsetMessage - n);
+    return static_cast<Msg>(offset_message_number(static_cast<std::int32_t>(offset)));
 }
 
 bool is_warning(Msg number)
@@ -53,6 +49,13 @@ std::string message_text(Msg number)
     return ALRT_GetErrorMsg(static_cast<int>(number));
 }
 
+std::string message_text(Msg number, MessageKind kind)
+{
+    if (kind == MessageKind::Offset)
+        return message_text(from_offset(number));
+    return kind == MessageKind::TracerError ? tracer_error_text(number) : message_text(number);
+}
+
 void show_msg(Msg number, MessageKind kind)
 {
     if (kind == MessageKind::Offset) {
@@ -68,9 +71,15 @@ void show_msg(Msg number, MessageKind kind)
         kind = MessageKind::StatusLine;
     }
 
-    if (kind == MessageKind::TracerError)
+    // A tracer's box polls the link, so a run of errors would pile boxes up without end.
+    static bool tracer_box_is_up = false;
+    if (kind == MessageKind::TracerError && tracer_box_is_up) {
+        statusbar_adjustmess(tracer_error_text(number));
+    } else if (kind == MessageKind::TracerError) {
+        tracer_box_is_up = true;
         dlog_singlebutton("Tracova", tracer_error_text(number), "OK", BoxIcon::Warning);
-    else if (kind != MessageKind::StatusLine)
+        tracer_box_is_up = false;
+    } else if (kind != MessageKind::StatusLine)
         dlog_singlebutton("Tracova", message_text(number), "OK", BoxIcon::Warning);
     else if (is_warning(number))
         dlog_singlebutton("Warning", message_text(number), "OK", BoxIcon::Warning);
@@ -83,6 +92,11 @@ bool show_failure(Msg result, MessageKind kind)
     if (result != Msg::None)
         show_msg(result, kind);
     return result != Msg::None;
+}
+
+bool show_failure_on_line(Msg result, MessageKind kind)
+{
+    return result != Msg::TracerOffLine && show_failure(result, kind);
 }
 
 LinkChoice comm_message(LinkFault fault)

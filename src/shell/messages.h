@@ -24,7 +24,13 @@ void show_msg(Msg number, MessageKind kind = MessageKind::StatusLine);
 /// Shows the result of an operation unless it is success, and tells whether it was a failure.
 bool show_failure(Msg result, MessageKind kind = MessageKind::StatusLine);
 
+/// The same, but quiet about `TracerOffLine`: off line the tracer's commands do nothing by design.
+bool show_failure_on_line(Msg result, MessageKind kind = MessageKind::StatusLine);
+
 std::string message_text(Msg number);
+
+/// The text that `show_msg` shows for a number of this kind.
+std::string message_text(Msg number, MessageKind kind);
 
 enum class LinkChoice { Reconnect, Disconnect };
 

@@ -62,12 +62,7 @@ void show_on_line(bool tuning_lost)
 
 void show_tracer_error(Msg number)
 {
-    // The box polls the link, so a run of errors would pile boxes up without end.
-    static bool box_is_up = false;
-    if (std::exchange(box_is_up, true))
-        return show_msg(number);
     show_msg(number, MessageKind::TracerError);
-    box_is_up = false;
 }
 
 void ask_to_free_port()

@@ -90,8 +90,9 @@ void tracemenu_itemproc(const MenuCall& call)
 {
     if (!call.opening())
         return;
+    // Without an answer the items follow the state last reported; an outage is the pump's to report.
     if (!check_statrunning())
-        ask_tracer_state();
+        ignore(ask_tracer_state());
     tracemenu_adjuststate();
 }
 

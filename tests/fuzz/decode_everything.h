@@ -18,7 +18,8 @@ inline void decode_everything(WindowHub& hub, const SampleBuffer& buffer)
         column_decode(hub, {column.code, 0});
         column_decode(hub, {column.code, kAttributeDecoded});
     }
-    make_wavedata(hub, buffer);
+    // Only a crash or a sanitizer's report is a finding; a refusal is an answer.
+    ignore(make_wavedata(hub, buffer));
     for (const IndexNode& row : hub.data->wave_rows) {
         if (!wave_row_runs(hub, row.code, 0, hub.data->count).empty())
             wave_row_decoder(hub, row.code)(0);

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         hub->search = std::make_unique<SearchState>(SearchState{pattern, pattern, buffer.first});
         hub->search->search_on = hub->search->running = true;
         hub->search->extract_on = extract;
-        load_trace_data(*hub, 4, buffer.first + 1);
+        // Only a crash or a sanitizer's report is a finding; a refusal is an answer.
+        ignore(load_trace_data(*hub, 4, buffer.first + 1));
     }
     return 0;
 }

@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         dispatch_packet({type, *packet});
     }
-    parse_packets(input, read_stored_setups);
+    // Only a crash or a sanitizer's report is a finding; a refusal is an answer.
+    ignore(parse_packets(input, read_stored_setups));
     return 0;
 }

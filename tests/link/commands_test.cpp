@@ -57,7 +57,7 @@ TEST_F(Commands, SendTheirFieldsInTheTracersOrder)
     tracer->faults.intercept = [](sim::Tracer&, const sim::Packet&) { return true; };
     for (const auto& [command, expected] : cases) {
         EXPECT_EQ(command(), Msg::None);
-        drain_output();
+        EXPECT_EQ(drain_output(), Msg::None);
         EXPECT_EQ(requests.back(), expected);
     }
     EXPECT_EQ(pgxr_put_cmd(std::string(252, 'x'), false), Msg::BadArgument);
@@ -108,7 +108,7 @@ TEST_F(Commands, StatisticsKeepTheRunMarkAndLeaveTheSetupsOptionsAlone)
     const std::uint32_t options = window.trace->setup->options;
     answer(Command::StatRun, {});
     EXPECT_EQ(stat_tracer_command(StatCommand::Run, window), Msg::None);
-    drain_output();
+    EXPECT_EQ(drain_output(), Msg::None);
     EXPECT_EQ(tracer->targets[0].setup.options, options | 0x6000);
     EXPECT_EQ(window.trace->setup->options, options);
     EXPECT_EQ(check_targetstate(ModelId::Vme), SamplingState::Counting);
@@ -130,7 +130,7 @@ TEST_F(Commands, ReportsReachTheirOwners)
                                                SamplingState{}, SamplingState{}, SamplingState{}));
     EXPECT_EQ(sampling_state_text(SamplingState{9}), "");
     EXPECT_TRUE(dispatch_packet({Command::Error, {5}}));
-    EXPECT_THAT(boxes, ElementsAre(Msg{1005}));
+    EXPECT_THAT(boxes, ElementsAre(tracer_error(5)));
     EXPECT_FALSE(dispatch_packet({Command::DriveReport, {}}));
 }
 

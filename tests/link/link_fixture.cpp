@@ -134,7 +134,8 @@ void LinkTest::answer(TracerCommand request, std::vector<sim::Packet> replies)
 
 std::vector<Bytes> LinkTest::received(TracerCommand type)
 {
-    drain_output();
+    // What did not go out was not received, which is what the caller asks.
+    ignore(drain_output());
     std::vector<Bytes> found;
     for (const sim::Packet& request : requests)
         if (TracerCommand{request.type} == type)

@@ -186,7 +186,7 @@ TEST(SetupCodec, RefusesWhatDoesNotFitTheRecord)
         {good.plane_bytes, 17, Msg::BadDelimiter},  {good.last_branch, 64, Msg::BadDelimiter},
         {good.last_branch, 200, Msg::BadDelimiter}, {good.last_pool, 2, Msg::BadDelimiter},
         {good.last_state, 16, Msg::BadDelimiter},   {good.last_state, 3, Msg::MissingReply},
-        {good.delimiter, 7, Msg::BadDelimiter},     {good.delimiter, 0x04, Msg{4}},
+        {good.delimiter, 7, Msg::BadDelimiter},     {good.delimiter, 0x04, Msg::SetupCutShort},
         {good.delimiter, 0xFF, Msg::TracerOffLine},
     };
     for (const auto& [place, value, expected] : cases) {
@@ -254,12 +254,13 @@ TEST_F(Transfer, TheRestOfACancelledUploadIsNotTakenForTheNextOne)
         CancelToken cancel;
         link_events().user_events = [&cancel, passes = passes_before_escape]() mutable {
             if (passes-- == 0) {
-                cancel_op();
+                EXPECT_EQ(cancel_op(), Msg::None);
                 cancel.cancelled = true;
             }
         };
         buffer = {.first = 0, .count = 300};
-        load_tracerdata(*window, buffer, {.cancel = &cancel});
+        // Cancelled or complete, by when the Escape comes; what follows is what counts.
+        ignore(load_tracerdata(*window, buffer, {.cancel = &cancel}));
 
         buffer = {.first = 500, .count = 100};
         ASSERT_EQ(load_tracerdata(*window, buffer), Msg::None);
@@ -384,6 +385,9 @@ TEST_F(UploadCodec, KeepsToTheHeaderAndToWhatArrives)
     damaged[damaged.size() - 2] ^= 1;
     Bytes cut = block({1, 2, 3, 4});
     cut.erase(cut.end() - 4, cut.end() - 1);
+    Bytes understated = block({1, 2, 3, 4});
+    constexpr std::size_t kLowByteOfUnpackedSize = 5;
+    understated[kLowByteOfUnpackedSize] = 2;
     const std::vector<std::tuple<Bytes, Msg, int>> cases{
         {header(9, 2, 2, block({1, 2, 3, 4, 5, 6})), Msg::None, 2},
         {header(9, 5, 2, block({1, 2, 3, 4})), Msg::None, 2},
@@ -397,7 +401,8 @@ TEST_F(UploadCodec, KeepsToTheHeaderAndToWhatArrives)
         {header(9, 5, 2, {0, 0, 1, 2, 7}), Msg::BadDelimiter, 0},
         {header(9, 5, 2, {0, 0, 1, 2, 0, 3}), Msg::MissingReply, 0},
         {header(9, 5, 2, {0, 0, 1, 2, 0xFF}), Msg::TracerOffLine, 0},
-        {header(9, 5, 2, damaged), Msg{Z_DATA_ERROR}, 0},
+        {header(9, 5, 2, damaged), Msg::SamplesDamaged, 0},
+        {header(9, 5, 2, understated), Msg::SamplesIncomplete, 0},
     };
     for (int index = 0; const auto& [packet, expected, count] : cases) {
         SCOPED_TRACE(index++);

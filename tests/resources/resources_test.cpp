@@ -7,15 +7,18 @@
 #include "platform/toolkit/desktop.h"
 #include "platform/toolkit/qt/resource_file.h"
 #include "platform/toolkit/qt/toolkit.h"
+#include "shell/messages.h"
 #include "support/running_toolkit.h"
 
 #include <QDir>
 #include <QLabel>
 
+#include <limits>
+#include <optional>
 #include <regex>
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tracova {
 namespace {
@@ -177,14 +180,53 @@ TEST_F(Resources, EveryMenuIsBoundAndHasNoDeadItem)
     }
 }
 
-TEST_F(Resources, EveryMessageHasAText)
+struct Enumerator {
+    std::string name;
+    /// The sequencer editor's result, for those that it computes.
+    std::optional<std::int32_t> offset;
+    Msg number;
+};
+
+/// Every message of the header, with the number that it computes for those that are offsets.
+std::vector<Enumerator> message_enumerators()
 {
     const std::string header = read_file(MESSAGES_HEADER).value();
-    const std::regex enumerator(R"((\w+) = ([1-9]\d*),)");
-    std::sregex_iterator each(header.begin(), header.end(), enumerator);
-    ASSERT_NE(each, std::sregex_iterator());
-    for (; each != std::sregex_iterator(); ++each)
-        EXPECT_NE(ALRT_GetErrorMsg(std::stoi(each->str(2))), "Message " + each->str(2)) << each->str(1);
+    const std::regex enumerator(R"((\w+) = (offset_message_number\()?(-?\d+)\)?,)");
+    std::vector<Enumerator> found;
+    for (std::sregex_iterator each(header.begin(), header.end(), enumerator); each != std::sregex_iterator();
+         ++each) {
+        const std::int32_t value = std::stoi(each->str(3));
+        const bool offset = (*each)[2].matched;
+        if (offset || value != 0) {
+            found.push_back({each->str(1), offset ? std::optional(value) : std::nullopt,
+                             static_cast<Msg>(offset ? offset_message_number(value) : value)});
+        }
+    }
+    return found;
+}
+
+TEST_F(Resources, EveryMessageHasAText)
+{
+    const std::vector<Enumerator> messages = message_enumerators();
+    ASSERT_TRUE(
+        std::ranges::any_of(messages, [](const Enumerator& each) { return each.offset.has_value(); }));
+    for (const auto& [name, offset, number] : messages) {
+        const std::string text = message_text(number);
+        EXPECT_NE(text, "Message " + std::to_string(static_cast<int>(number))) << name;
+        if (offset) {
+            EXPECT_EQ(message_text(static_cast<Msg>(*offset), MessageKind::Offset), text) << name;
+        }
+    }
+}
+
+TEST_F(Resources, EveryErrorThatTheTracerCanReportHasATextThatNamesIt)
+{
+    for (int code = 0; code <= std::numeric_limits<std::uint8_t>::max(); ++code) {
+        const Msg number = tracer_error(static_cast<std::uint8_t>(code));
+        EXPECT_THAT(message_text(number, MessageKind::TracerError),
+                    testing::HasSubstr(std::to_string(kTracerErrorBase + code)))
+            << code;
+    }
 }
 
 TEST_F(Resources, EveryToolbarButtonIsBoundAndHasAPicture)

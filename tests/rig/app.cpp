@@ -120,7 +120,8 @@ void App::launch()
                      {"QT_QPA_PLATFORM=offscreen:configfile=" + screen,
                       "QT_SCALE_FACTOR=" + word(launch_.scale), "QT_LOGGING_RULES=default.warning=false",
                       "XDG_CONFIG_HOME=" + scratch_.path("config"), "XDG_RUNTIME_DIR=" + scratch_.path(),
-                      fmt::format("{}={}", kAgentSocketVariable, sockets[1])});
+                      // A fault of the program's wiring ends it, and so fails the test.
+                      "TRACOVA_STRICT=1", fmt::format("{}={}", kAgentSocketVariable, sockets[1])});
     for (char** variable = environ; *variable; ++variable)
         variables.emplace_back(*variable);
     Words arguments{get_path() + "tracova-driven"};

@@ -86,8 +86,8 @@ TEST_F(Templates, TakeTheFirstFreeOfEightPlaces)
 
 TEST_F(Templates, OverwritingUsesTheNamesOwnPlaceAndALongListComesBackWhole)
 {
-    save("a");
-    save("b");
+    EXPECT_EQ(save("a"), Msg::None);
+    EXPECT_EQ(save("b"), Msg::None);
     delete_template("VME", TemplateType::List, "a");
     IndexList many(200, {100, 5});
     many.push_back({kCodeEnd});
@@ -100,7 +100,8 @@ TEST_F(Templates, RefuseNamesAndListsThatTheFileCannotHold)
 {
     for (const char* name : {"", "null", "a,b", " a"})
         EXPECT_FALSE(is_valid_template_name(name)) << name;
-    save("cut", {{kCodeSample}, {3}});
+    // The file takes what it is given; it is the reading that refuses a list cut short.
+    ignore(save("cut", {{kCodeSample}, {3}}));
     EXPECT_FALSE(open("cut"));
 }
 

@@ -125,7 +125,8 @@ TEST(Upload, SearchAndExtractGiveWhatTheyGiveInAFile)
         SampleBuffer expected{.first = first, .count = 100};
         SampleBuffer uploaded = expected;
         ASSERT_EQ(load_searching({file, model, on_file, waveform}, expected), Msg::None);
-        bench.upload(uploaded, &on_tracer, waveform);
+        // A miss is told by the position below, which the file's reading must match.
+        ignore(bench.upload(uploaded, &on_tracer, waveform));
 
         if (on_file.search_on) {
             EXPECT_EQ(on_tracer.position, on_file.position);

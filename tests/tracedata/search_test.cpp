@@ -44,7 +44,8 @@ class FileSearchTest : public FileTest {
 protected:
     FileSearchTest()
     {
-        load_trace_data(open("t.trc", trace_file_bytes(counting_vme_trace(100, 3000, 0))), 1, 0);
+        EXPECT_EQ(load_trace_data(open("t.trc", trace_file_bytes(counting_vme_trace(100, 3000, 0))), 1, 0),
+                  Msg::None);
     }
 
     Msg load(const SearchState& state, std::uint32_t first, int count = 10)

@@ -74,7 +74,9 @@ TEST_F(SetupFile, ReadsEveryVersionAndWritesTheCurrentOne)
 TEST_F(SetupFile, UnderstandsOldClockWords)
 {
     for (const auto& [low, period] : {std::pair('\2', 40'000), {'\4', 0}, {'\x19', 25'000}}) {
-        load_setup_data(open("a.stp", SetupBytes{.version = "1.4", .clock_word = low + "\0\1\0"s}.text()), 0);
+        EXPECT_EQ(load_setup_data(
+                      open("a.stp", SetupBytes{.version = "1.4", .clock_word = low + "\0\1\0"s}.text()), 0),
+                  Msg::None);
         EXPECT_EQ(hub->trace->setup.value().clock_period, period);
     }
 }

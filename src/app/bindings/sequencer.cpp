@@ -7,7 +7,6 @@ namespace tracova {
 
 void bind_sequencer()
 {
-    TRACOVA_BIND(sequencer_actionproc);
     TRACOVA_BIND(seqcommandmenu_itemproc);
     TRACOVA_BIND(seqeditdlog_filterproc);
     TRACOVA_BIND(seqedited_actionproc);

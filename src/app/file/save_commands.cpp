@@ -120,7 +120,8 @@ Msg save_trace_as(const WindowHub& hub)
     if (request.filters.empty())
         return Msg::WrongWindowKind;
 
-    switch_target(hub.trace->model->id);
+    if (const Msg error = switch_target(hub.trace->model->id); error != Msg::None)
+        return error;
     if (!fileopendlog_create(request))
         return Msg::None;
     const std::string path = full_path(request.file_name);

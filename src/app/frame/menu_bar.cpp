@@ -199,7 +199,8 @@ void adjust_menu_bar(MenuId bar, Window* window, const WindowHub* hub)
     } else if (bar == kSetupBar) {
         adjust_setup_bar(*hub);
     } else if (bar == kTraceBar) {
-        ShowOnlineMenuItemProc(window, bar);
+        // Why the count cannot run shows as its item being disabled.
+        ignore(ShowOnlineMenuItemProc(window, bar));
     } else if (bar == kConsoleBar) {
         for (int place = kFirstConsoleCommandMenu; place <= kLastConsoleCommandMenu; ++place)
             MENU_SetItemEnable(bar, place, accepts_commands(*hub->console));

@@ -6,6 +6,7 @@
 #include "setup/window/tracer_windows.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/documents.h"
+#include "shell/messages.h"
 #include "tracer/utilities/board_data.h"
 #include "tracer/utilities/hardware_simulation.h"
 #include "tracer/utilities/self_test.h"
@@ -32,7 +33,7 @@ void piggyback_fnc(const MenuCall&)
     set_piggy(hardware->options.flags, hardware->options.value);
     menubar_onoffline();
     if (isPiggy(piggy::kAnyVmeExerciser))
-        update_vgxr_slave();
+        show_failure(update_vgxr_slave(), MessageKind::Box);
 }
 
 void fw_fnc(const MenuCall&)

@@ -61,7 +61,8 @@ ColumnEditor editor_of(const Grid& grid)
     if (hub.kind == WindowKind::Waveform)
         return {grid, hub.data->wave_rows, ClipType::WaveRows, show_wave_rows};
     return {grid, hub.trace->setup->columns, ClipType::SearchEvents, show_pattern_columns,
-            [](Window& window) { events_clear(window); }};
+            // The cut goes on: a field that cannot be cleared leaves with its column.
+            [](Window& window) { ignore(events_clear(window)); }};
 }
 
 /// Runs an edit on the front window, which must be of this kind.

@@ -97,7 +97,8 @@ Msg move_to_edge(Window& window, WindowHub& hub, SearchDirection direction)
     state.search_on = state.running = false;
     state.direction = SearchDirection::Forward;
     if (result == Msg::NotFound || result == Msg::Cancelled)
-        wave_scrolltrace(window, x);
+        // Back where the search began; the search's failure is the one to tell.
+        ignore(wave_scrolltrace(window, x));
     return result;
 }
 

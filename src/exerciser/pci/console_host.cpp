@@ -24,7 +24,7 @@ void send_to_exerciser(std::string_view text, LineEnd end)
 {
     // A console that was closed under a question has left the exerciser at its command prompt.
     if (get_drive_window())
-        pgxr_put_cmd(text, end == LineEnd::CarriageReturn);
+        show_failure_on_line(pgxr_put_cmd(text, end == LineEnd::CarriageReturn));
 }
 
 const ConsoleHost& console_host()

@@ -222,8 +222,9 @@ bool drive_closeproc(Window& window)
     remove_statusline_drive();
     release_document(window);
     // Once another request has been answered, the Escape is sure to have left, even at exit.
-    pgxr_put_cmd(kEscapeReply, false);
-    static_cast<void>(get_eco());
+    // The window closes whatever the exerciser makes of it: a lost Escape is the link's to report.
+    ignore(pgxr_put_cmd(kEscapeReply, false));
+    ignore(get_eco());
     return true;
 }
 

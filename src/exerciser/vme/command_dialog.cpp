@@ -137,7 +137,10 @@ bool vgxr_validation(Form& form, const VmeCommandDescriptor& descriptor, VmeCycl
 
 std::optional<VmeCycleParams> edit_vme_command(const VmeCommandDescriptor& descriptor, VmeCycleParams params)
 {
-    Form form(descriptor.variant == VmeVariant::Stimuli ? kStimuliDialog : kExerciserDialog);
+    const bool stimuli = descriptor.variant == VmeVariant::Stimuli;
+    Form form(stimuli ? kStimuliDialog : kExerciserDialog);
+    // The stimuli generator's dialog leaves out the fields that it never has.
+    form.omits_fields = stimuli;
     lay_out(form, descriptor);
     prepare_vme_command(descriptor, params);
     show_params(form, descriptor, params);

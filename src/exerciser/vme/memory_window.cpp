@@ -8,6 +8,7 @@
 #include "link/replies.h"
 #include "platform/system/text.h"
 #include "setup/editors/hex_input.h"
+#include "shell/messages.h"
 
 #include <utility>
 
@@ -78,7 +79,7 @@ std::optional<VmeError> await_access(Window& dialog)
         return error;
     show_drive_error(WND_IsVisible(dialog) ? &dialog : nullptr,
                      {.kind = VmeReportKind::Error, .error = error});
-    send_drive_key(kAbortKey);
+    show_failure_on_line(send_drive_key(kAbortKey));
     return std::nullopt;
 }
 
@@ -108,11 +109,13 @@ bool fetch_memory(Window& dialog, MemoryWindow& state)
 /// Lets the user choose where to go, and asks the exerciser for it. False when the window is to close.
 bool take_turn(Dialog& dialog, MemoryWindow& state)
 {
-    vgxr_tempvolt(true);
+    // The temperature and voltage reports only keep the status line fresh while the user chooses.
+    ignore(vgxr_tempvolt(true));
     const int button = dialog.run();
-    vgxr_tempvolt(false);
+    ignore(vgxr_tempvolt(false));
     if (button == Quit) {
-        drive_memory_cmd(static_cast<std::uint8_t>(MemoryStep::Quit), 0, false, 0);
+        // The window closes either way; an exerciser that missed it is the link's to report.
+        ignore(drive_memory_cmd(static_cast<std::uint8_t>(MemoryStep::Quit), 0, false, 0));
         return false;
     }
 
@@ -121,9 +124,11 @@ bool take_turn(Dialog& dialog, MemoryWindow& state)
                                                : MemoryStep::Next;
     const std::string typed = std::exchange(state.typed, {});
     state.view.text += typed;
-    drive_memory_cmd(static_cast<std::uint8_t>(step),
-                     step_memory_view(state.view, step, typed_address(dialog)), !typed.empty(),
-                     static_cast<std::uint32_t>(parse_hex(typed).value_or(0)));
+    // Without the command no memory comes back, and the window would show what it has not read.
+    if (show_failure_on_line(drive_memory_cmd(
+            static_cast<std::uint8_t>(step), step_memory_view(state.view, step, typed_address(dialog)),
+            !typed.empty(), static_cast<std::uint32_t>(parse_hex(typed).value_or(0)))))
+        return false;
     if (typed.empty() || state.view.command != VmeCommand::ReadWrite)
         return true;
 
@@ -137,7 +142,7 @@ bool take_turn(Dialog& dialog, MemoryWindow& state)
 
 void vgxr_memory_window(const VmeCommandDescriptor& descriptor, const VmeCycleParams& params)
 {
-    vgxr_tempvolt(false);
+    ignore(vgxr_tempvolt(false));
     MemoryWindow state{MemoryView(descriptor.command, params), descriptor.variant == VmeVariant::Stimuli};
     Dialog dialog(kMemoryDialog);
     WND_Data(dialog) = &state;
@@ -145,7 +150,7 @@ void vgxr_memory_window(const VmeCommandDescriptor& descriptor, const VmeCyclePa
     DLG_SetWidth(dialog, Address, state.view.digits + 1);
     while (fetch_memory(dialog, state) && take_turn(dialog, state)) {
     }
-    vgxr_tempvolt(true);
+    ignore(vgxr_tempvolt(true));
 }
 
 int vgxrshow_filterproc(Window& dialog, Event& event)

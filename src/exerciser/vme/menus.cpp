@@ -45,7 +45,7 @@ void follow_loop(const Window* below, bool endless)
     if (const auto report = parse_vme_report(await_report());
         report && report->kind == VmeReportKind::Error) {
         show_drive_error(below, *report);
-        send_drive_key(kAbortKey);
+        show_failure_on_line(send_drive_key(kAbortKey));
     }
 }
 
@@ -78,7 +78,9 @@ void vgxrcommon_fnc(const MenuCall& call)
 
     VmeCycleParams& params = last_params(descriptor.command);
     DriveBlock block = encode_cycle_params(params);
-    get_drive_pars(block, descriptor.code);
+    // Off line the dialog offers the values of the last time; a failed read must not pass for them.
+    if (show_failure_on_line(get_drive_pars(block, descriptor.code)))
+        return;
     params = decode_cycle_params(block);
     const auto edited = edit_vme_command(descriptor, params);
     if (!edited)
@@ -122,8 +124,10 @@ void vgxra_itemproc(const MenuCall& call)
 
 void vgxrb_itemproc(const MenuCall& call)
 {
-    if (call.opening())
-        MENU_SetItemEnable(call.menu, kSystemControllerItem, read_system_controller().enabled != 0);
+    if (!call.opening())
+        return;
+    const SysCtrlPars* pars = read_system_controller();
+    MENU_SetItemEnable(call.menu, kSystemControllerItem, pars && pars->enabled != 0);
 }
 
 void sgxr_itemproc(const MenuCall& call)

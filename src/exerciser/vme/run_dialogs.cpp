@@ -74,9 +74,9 @@ void follow_run(Dialog& dialog, const Window* below, Run& run)
     show_below(dialog, below);
     while (dialog.run() != run.abort_button) {
         if (std::exchange(run.may_step, false))
-            send_drive_key(kContinueKey);
+            show_failure_on_line(send_drive_key(kContinueKey));
     }
-    send_drive_key(kAbortKey);
+    show_failure_on_line(send_drive_key(kAbortKey));
 }
 
 bool show_error_details(const Window* below, const VmeReport& report)
@@ -92,7 +92,7 @@ bool show_error_details(const Window* below, const VmeReport& report)
 
     const int button = dialog.run();
     if (button != Abort)
-        send_drive_key(button == Retry ? kRetryKey : kContinueKey);
+        show_failure_on_line(send_drive_key(button == Retry ? kRetryKey : kContinueKey));
     return button != Abort;
 }
 
@@ -151,7 +151,7 @@ bool show_drive_error(const Window* below, const VmeReport& report)
         dlog_duobutton_below("SWQN - Error", fmt::format("{}  \nContinue with next cycle ?  ", text), "Yes",
                              "No", BoxIcon::Warning, below);
     if (answer == Answer::First)
-        send_drive_key(kContinueKey);
+        show_failure_on_line(send_drive_key(kContinueKey));
     return answer == Answer::First;
 }
 
@@ -162,7 +162,7 @@ int driveabort_filterproc(Window& dialog, Event& event)
 
 int vgxrtrace_filterproc(Window& dialog, Event& event)
 {
-    return watch_run(dialog, event, [](Run&) { send_drive_key(kContinueKey); });
+    return watch_run(dialog, event, [](Run&) { show_failure_on_line(send_drive_key(kContinueKey)); });
 }
 
 int vgxrstep_filterproc(Window& dialog, Event& event)

@@ -82,18 +82,20 @@ void show_release_parameters(Window& dialog, bool shown)
 
 } // namespace
 
-SysCtrlPars& read_system_controller()
+SysCtrlPars* read_system_controller()
 {
     static SysCtrlPars pars{.enabled = 1, .arbiter = 1, .timeout = 2};
-    get_sysctrl_pars(pars);
-    return pars;
+    return show_failure_on_line(get_sysctrl_pars(pars)) ? nullptr : &pars;
 }
 
 void vgxrsystemctrl_fnc(const MenuCall&)
 {
     using namespace controller;
     const VgxrExecution execution;
-    SysCtrlPars& pars = read_system_controller();
+    SysCtrlPars* read = read_system_controller();
+    if (!read)
+        return;
+    SysCtrlPars& pars = *read;
     Form form(kDialog);
     form.add_choice(Arbiter, kArbiterMenu);
     form.add_choice(Timeout, kTimeoutMenu);
@@ -111,7 +113,8 @@ void vgxrintrruptrequest_fnc(const MenuCall&)
     using namespace requests;
     static InterruptRequests levels;
     const VgxrExecution execution;
-    get_vgxr_irq(levels);
+    if (show_failure_on_line(get_vgxr_irq(levels)))
+        return;
     Form form(kDialog);
     for (std::size_t index = 0; index < levels.size(); ++index) {
         DLG_SetChecked(form, enable_box(index), levels[index].enabled);
@@ -143,7 +146,7 @@ void vgxracknowledge(const MenuCall&)
             continue;
         if (const auto text = acknowledge_text(*report, static_cast<int>(level)))
             dlog_singlebutton_below("VGXR - IACK Status", *text, "OK", BoxIcon::Warning, &form.window());
-        send_drive_key(kContinueKey);
+        show_failure_on_line(send_drive_key(kContinueKey));
     }
 }
 
@@ -152,7 +155,8 @@ void vgxroptionsfairness_fnc(const MenuCall&)
     using namespace fairness;
     static FairnessPars pars{.mode = 3, .timeout = 28};
     const VgxrExecution execution;
-    get_fairness_pars(pars);
+    if (show_failure_on_line(get_fairness_pars(pars)))
+        return;
     Form form(kDialog);
     form.add_choice(Mode, kModeMenu);
     form.show_choice(Mode, pars.mode);
@@ -170,7 +174,8 @@ void sgxrtemplates_fnc(const MenuCall&)
     using namespace timing;
     static StimuliTemplates templates = {{{0, 8, 8, 8, 0, 0}, {}, {}, {0, 0, 0, 0, 2, 0}}};
     static bool release_shown = false;
-    get_sgxr_templates(templates);
+    if (show_failure_on_line(get_sgxr_templates(templates)))
+        return;
     Form form(kDialog);
     for_each_field(templates, [&](int field, std::uint32_t value) {
         form.show_decimal(field, template_nanoseconds(value));

@@ -8,8 +8,9 @@
 
 namespace tracova {
 
-/// The system controller's settings, refreshed from the tracer if that answers.
-SysCtrlPars& read_system_controller();
+/// The system controller's settings, refreshed from the tracer while it is on line. Null, after
+/// showing why, when the tracer did not give them.
+SysCtrlPars* read_system_controller();
 
 void vgxrsystemctrl_fnc(const MenuCall& call);
 

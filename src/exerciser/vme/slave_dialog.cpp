@@ -111,7 +111,8 @@ std::optional<VmeSlaveParams> edit_slave(VmeSlaveParams slave)
 void vgxrslave_fnc(const MenuCall&)
 {
     const VgxrExecution execution;
-    read_vgxr_slave();
+    if (show_failure_on_line(read_vgxr_slave()))
+        return;
     if (const auto slave = edit_slave(vgxr_slave())) {
         vgxr_slave() = *slave;
         show_failure(put_vgxr_slave(encode_slave_params(*slave)));

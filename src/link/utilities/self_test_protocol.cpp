@@ -47,7 +47,8 @@ Msg finish(ByteReader& in, const SelfTestObserver& observer)
     const bool complete = in.read(results);
     if (complete)
         observer.finished(results);
-    send_command(TracerCommand::Done);
+    // The reset below restarts the link whether the tracer took this or not, and its result tells.
+    ignore(send_command(TracerCommand::Done));
     const Msg reset = reset_tracer();
     return complete ? reset : Msg::MissingReply;
 }

@@ -10,6 +10,7 @@
 #include "records/hw_dependent.h"
 #include "shell/documents.h"
 #include "shell/frame/toolbar.h"
+#include "shell/messages.h"
 
 #include <algorithm>
 
@@ -57,7 +58,8 @@ void choose_function(StatFunction function)
 
     // The old windows go first, so that none is ever drawn with another function's values.
     close_stat_windows();
-    switch_target(parent->model);
+    if (show_failure(switch_target(parent->model)))
+        return;
     if (!window_of(&parent->hub))
         return;
 
@@ -146,7 +148,8 @@ void stathistogram_fnc(const MenuCall&)
     const auto parent = parent_for_command(WND_Front());
     if (!parent)
         return;
-    switch_target(parent->model);
+    if (show_failure(switch_target(parent->model)))
+        return;
     if (get_parent() != &parent->hub)
         return;
     for (const HistogramType type : histogram_types(parent->setup.stat))

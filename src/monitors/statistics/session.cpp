@@ -158,8 +158,8 @@ void statistics_fnc(const MenuCall&)
     if (chosen && !check_offline_or_notargets() && !chosen->setup.is_current &&
         !offer_to_make_current(*front))
         return;
-    if (chosen)
-        switch_target(chosen->model);
+    if (chosen && show_failure(switch_target(chosen->model)))
+        return;
     const auto parent = as_stat_parent(get_current_wndw());
     if (!parent) {
         show_msg(Msg::NoSetup);
@@ -229,7 +229,7 @@ void stathalt_fnc(const MenuCall&)
     if (!parent)
         return;
     if (measures_transfers(parent->setup.stat))
-        send_drive_key(kEscape);
+        show_failure_on_line(send_drive_key(kEscape));
     set_stat_cant_cont(false);
     command_tracer(StatCommand::Halt, *parent);
 }
@@ -281,7 +281,8 @@ void statdlog_filterproc(Window& window, Event& event)
         if (session_state().halt)
             stathalt_fnc(call);
     } else if (event.is_key_up(Key::F5) || (event.is_key_up(Key{'R'}) && event.ctrl)) {
-        ask_tracer_state();
+        // Without an answer the commands follow the state last reported.
+        ignore(ask_tracer_state());
         const bool go_on = event.key == Key::F5 && event.shift;
         if (go_on && session_state().go_on)
             statcont_fnc(call);

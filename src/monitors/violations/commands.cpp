@@ -9,6 +9,7 @@
 #include "shell/dialogs/boxes.h"
 #include "shell/dialogs/dialog.h"
 #include "shell/frame/toolbar.h"
+#include "shell/messages.h"
 
 #include <bit>
 
@@ -72,7 +73,7 @@ void apply_modes(Window& window, const ViolationStatus& status)
         forget_violations(window);
     resize_viol_list(window);
     adjust_toolbar_if_front(&window);
-    set_vqzm_modes(status);
+    show_failure_on_line(set_vqzm_modes(status));
 }
 
 bool can_clear_on_run()
@@ -119,6 +120,18 @@ void name_the_monitor_in_help_texts()
     TOOLBAR_SetItemHelpText(ToolCell::Options, fmt::format("Set {} mode parameters", name));
 }
 
+/// A command that the tracer did not get leaves the monitor as it was. Off line the window
+/// is switched all the same, so that violations can be simulated.
+void take_back_unless_sent(Window& window, ViolationStatus& status, Msg sent)
+{
+    if (!show_failure_on_line(sent))
+        return;
+    status.enabled = !status.enabled;
+    vqzm_show_state(status);
+    resize_viol_list(window);
+    adjust_toolbar_if_front(&window);
+}
+
 } // namespace
 
 // The window is brought up to date before each command goes out: the tracer's report may arrive
@@ -134,7 +147,7 @@ void vqzmviolenable_func(const MenuCall& call)
     forget_violations(*call.window);
     resize_viol_list(*call.window);
     adjust_toolbar_if_front(call.window);
-    vqzm_enable();
+    take_back_unless_sent(*call.window, *status, vqzm_enable());
 }
 
 void vqzmvioldisable_fnc(const MenuCall& call)
@@ -147,7 +160,7 @@ void vqzmvioldisable_fnc(const MenuCall& call)
     vqzm_show_state(*status);
     resize_viol_list(*call.window);
     adjust_toolbar_if_front(call.window);
-    vqzm_disable();
+    take_back_unless_sent(*call.window, *status, vqzm_disable());
 }
 
 void vqzmviolclear_fnc(const MenuCall& call)
@@ -157,7 +170,7 @@ void vqzmviolclear_fnc(const MenuCall& call)
         !status_of(call.window))
         return;
     forget_violations(*call.window);
-    vqzm_clear();
+    show_failure_on_line(vqzm_clear());
 }
 
 void vqzmviolsimulate_fnc(const MenuCall& call)

@@ -11,6 +11,7 @@
 #include "shell/documents.h"
 #include "shell/frame/status_bar.h"
 #include "shell/help.h"
+#include "shell/messages.h"
 #include "shell/settings/options.h"
 
 #include <utility>
@@ -178,9 +179,10 @@ void update_VQZM_window(WindowHub& hub)
     ViolationStatus& status = list.status;
     status.status = kAllBitsSet;
     status.mask = kAllBitsClear;
-    get_vqzm_modes(status);
-    get_vqzm_status(status);
-    get_vqzm_mask(status);
+    // Off line the values above stay; on line a failed read must not pass for an all-clear monitor.
+    show_failure_on_line(get_vqzm_modes(status));
+    show_failure_on_line(get_vqzm_status(status));
+    show_failure_on_line(get_vqzm_mask(status));
     list.rules = fitted_rules();
     list.explainedRow = 0;
 
@@ -230,7 +232,7 @@ void apply_mask(Window& window)
     const ViolationStatus& status = violations_of(&window)->status;
     vqzm_show_state(status);
     Vqzm_Draw(window);
-    set_vqzm_mask(status);
+    show_failure_on_line(set_vqzm_mask(status));
 }
 
 void vqzm_eventproc(Window& window, Event& event)

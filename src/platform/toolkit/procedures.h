@@ -1,6 +1,7 @@
 #pragma once
 
-// The resource file names procedures; start-up binds each name to its code. An unbound name is not called.
+// The resource file names procedures; start-up binds each name to its code. Once it has bound them all, a
+// name that nothing bound is a fault of the program's (`program_fault`), and is not called.
 
 #include "platform/toolkit/events.h"
 
@@ -59,6 +60,10 @@ void RSRC_Add(std::string_view name, Procedure procedure);
 
 /// The procedure bound to a name; null when there is none.
 const Procedure* RSRC_Find(std::string_view name);
+
+/// Start-up has bound every floor's procedures. Until then, as in a test of one floor, a name may be unbound.
+void RSRC_BindingsComplete();
+bool RSRC_AllBound();
 
 /// The procedure of one family that is bound to a name; null when there is none.
 template <typename Family>

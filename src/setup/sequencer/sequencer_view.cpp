@@ -130,7 +130,7 @@ Result<View> editable_view(Window& window)
 
 void return_to_event_table(const View& view)
 {
-    sequencersem_adjust(view.window, 0);
+    show_failure(sequencersem_adjust(view.window, 0), MessageKind::Box);
     const SetupView table = *setup_view(&view.window);
     focus_table(table);
     put_cursor_on_event(table, 0);
@@ -189,11 +189,11 @@ int sequencer_create(Window& window)
         return 0;
     DLG_SetEnabled(window, kSequencerItem, !lacks_sequencer(view->model));
     if (view->in_program_mode()) {
-        sequencer_adjust(window, false);
+        show_failure(sequencer_adjust(window, false), MessageKind::Box);
         return 0;
     }
     const int trigger_event = std::max(event_number(view->setup.events, view->setup.seq.slots[0]) - 1, 0);
-    sequencersem_adjust(window, trigger_event);
+    show_failure(sequencersem_adjust(window, trigger_event), MessageKind::Box);
     return trigger_event;
 }
 

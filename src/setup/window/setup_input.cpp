@@ -9,6 +9,7 @@
 #include "setup/window/edit_state.h"
 #include "setup/window/hooks.h"
 #include "setup/window/setup_view.h"
+#include "shell/messages.h"
 #include "tracer/trace_menu_state.h"
 
 namespace tracova {
@@ -31,8 +32,9 @@ void run_trace_item(TraceItem position)
 {
     if (check_offline())
         return;
+    // Without an answer the items follow the state last reported; an outage is the pump's to report.
     if (position != Show)
-        ask_tracer_state();
+        ignore(ask_tracer_state());
     tracemenu_adjuststate();
     if (const MenuItem item = MENU_GetItem(kTraceMenu, position); item.enabled)
         call_menu_proc(item.procedure, position);

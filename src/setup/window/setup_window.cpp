@@ -16,6 +16,7 @@
 #include "shell/documents.h"
 #include "shell/event_loop.h"
 #include "shell/frame/toolbar.h"
+#include "shell/messages.h"
 #include "tracedata/loading.h"
 #include "tracedata/new_setup.h"
 
@@ -126,12 +127,14 @@ void setupdlog_activateproc(Window& window, bool active)
         menubar_adjust(&window, &view->hub);
         TOOLBAR_SetItemPar(ToolCell::New, kNewMenuItems[model_number(view->model.id)]);
     }
-    if (!sequencer_has_focus(window))
+    if (!sequencer_has_focus(window)) {
         activate_grid(window, active);
-    else if (active)
-        sequencer_adjust(window, true);
-    else
+    } else if (!active) {
         sequencer_exit(window);
+    } else if (const Msg result = sequencer_adjust(window, true);
+               result != Msg::None && result != Msg::SeqCancelled) {
+        show_msg(result, MessageKind::Box);
+    }
 }
 
 } // namespace tracova

@@ -6,6 +6,7 @@
 #include "setup/sequencer/sequencer_view.h"
 #include "setup/table/event_table.h"
 #include "setup/window/hooks.h"
+#include "shell/messages.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ Msg show_changed_events(const SetupView& view, int last_row)
     init_scroll(view.window, false, true);
     // Also with the cursor in a header, since the trigger event may be gone.
     if (view.setup.seq.mode == SeqMode::SingleEvent)
-        sequencersem_adjust(view.window, view.state.cursor.row - 1);
+        show_failure(sequencersem_adjust(view.window, view.state.cursor.row - 1), MessageKind::Box);
     return result;
 }
 
@@ -115,7 +116,8 @@ ColumnEditor column_editor(const SetupView& view)
             .list = view.setup.columns,
             .clip_type = ClipType::SetupEvents,
             .show = [](Window& window, ColumnChange) { return fill_event_table(window); },
-            .before_cut = [](Window& window) { events_clear(window); }};
+            // The cut goes on: a field that cannot be cleared leaves with its column.
+            .before_cut = [](Window& window) { ignore(events_clear(window)); }};
 }
 
 } // namespace

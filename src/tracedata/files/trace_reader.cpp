@@ -64,7 +64,7 @@ OpenedFile open_trace_file(const std::string& path)
     if (!is_old_trace(opened.start))
         return opened;
     // A conversion that fails leaves the old file in place, and that then counts as no trace file.
-    convert_old_trace(path);
+    ignore(convert_old_trace(path));
     return open_and_peek(path);
 }
 

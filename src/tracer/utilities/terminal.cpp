@@ -18,7 +18,8 @@ void send_key(const Event& event)
         return;
     if (event.ctrl && !event.alt && typed >= '@')
         typed = static_cast<char>(typed & 0x1F);
-    put_to_host(typed == 0 ? std::string() : std::string(1, typed));
+    // A key that the link cannot take is lost with the link, which the pump reports.
+    ignore(put_to_host(typed == 0 ? std::string() : std::string(1, typed)));
 }
 
 } // namespace

@@ -142,7 +142,8 @@ void sysreset_fnc(const MenuCall&)
 {
     if (dlog_duobutton_cautious("System Reset", "VMEbus SYSRESET* will be asserted for 330ms. ", "OK",
                                 "Cancel", BoxIcon::Warning) == Answer::First)
-        assert_sysreset();
+        // The reset makes the tracer drop the line for a moment, so no answer is to be had.
+        ignore(assert_sysreset());
 }
 
 } // namespace tracova

@@ -148,7 +148,7 @@ TEST(CellEditor, RandomKeysOnlyEverTouchTheirOwnColumn)
             ASSERT_EQ(cell.event, before);
         }
         EventRecord rest = cell.event;
-        eventsfield_reset(model, rest, kCodeData);
+        ASSERT_EQ(eventsfield_reset(model, rest, kCodeData), Msg::None);
         ASSERT_EQ(rest, EventRecord{}) << cell.shown();
     }
 }

@@ -92,9 +92,9 @@ TEST(VmeEvent, WideDataCarriesItsLowestUpperBitOnLongWord)
     EXPECT_EQ(*event_cell_text(model, event, kCodeAddress), " ");
 
     const EventRecord before = event;
-    eventsfield_reset(model, event, kCodeAddress);
+    EXPECT_EQ(eventsfield_reset(model, event, kCodeAddress), Msg::None);
     EXPECT_EQ(event, before);
-    eventsfield_reset(model, event, kCodeData);
+    EXPECT_EQ(eventsfield_reset(model, event, kCodeData), Msg::None);
     EXPECT_EQ(*event_cell_text(model, event, kCodeData), "xxxxxxxxxxxxxxxx");
 }
 
@@ -111,7 +111,7 @@ TEST(VmeEvent, CellsShowOnlyWhatTheTracerCanDo)
     EXPECT_EQ(event_cell_text(model, event, 200).error(), Msg::BadField);
 
     set_binary(event, *find_field(model, "sync"), "1");
-    eventsfield_reset(model, event, code_of(model, "sync"));
+    EXPECT_EQ(eventsfield_reset(model, event, code_of(model, "sync")), Msg::None);
     EXPECT_EQ(*event_cell_text(model, event, code_of(model, "sync")), "1");
 }
 

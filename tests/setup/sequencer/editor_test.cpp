@@ -85,16 +85,16 @@ TEST_F(SeqEditing, InsertMenuOffersWhatFits)
     EXPECT_EQ(run(SeqCommand::Insert), Msg::SeqCancelled);
     EXPECT_THAT(last_menu, ElementsAre("&If", "&Delay", "&Count"));
     editor.cursor = {4};
-    run(SeqCommand::Insert);
+    EXPECT_EQ(run(SeqCommand::Insert), Msg::SeqCancelled);
     EXPECT_THAT(last_menu,
                 ElementsAre("S&ampling", "&Store", "&If", "&Delay", "&Count", "E&lsif", "&Else", "&Goto"));
     setup.options |= kOptionBus64;
-    run(SeqCommand::Insert);
+    EXPECT_EQ(run(SeqCommand::Insert), Msg::SeqCancelled);
     EXPECT_EQ(last_menu.front(), "&Store");
 
     load(kHeader + "If (a) then\nGoto 1\n" + repeated("Elsif (a) then\nGoto 1\n", 62) + "}\n");
-    run(SeqCommand::End);
-    run(SeqCommand::Insert);
+    EXPECT_EQ(run(SeqCommand::End), Msg::None);
+    EXPECT_EQ(run(SeqCommand::Insert), Msg::SeqCancelled);
     EXPECT_THAT(last_menu, ElementsAre("&Else"));
     EXPECT_FALSE(setup.modified);
 }
@@ -140,10 +140,10 @@ TEST_F(SeqEditing, InsertsAndDeletesKeepTheBlocksWhole)
         choices = answers;
         EXPECT_EQ(run(command), Msg::None) << after;
         EXPECT_EQ(body(), after);
-        run(Undo);
+        EXPECT_EQ(run(Undo), Msg::None);
         EXPECT_EQ(source(), original);
         EXPECT_EQ(editor.cursor.line, line);
-        run(Undo);
+        EXPECT_EQ(run(Undo), Msg::None);
         EXPECT_EQ(body(), after);
     }
 }
@@ -168,7 +168,7 @@ TEST_F(SeqEditing, UndoDoesNotBringBackAnEventThatWasCut)
 {
     load(kHeader + kNested, {3});
     choices = {"Current &line"};
-    run(SeqCommand::Delete);
+    EXPECT_EQ(run(SeqCommand::Delete), Msg::None);
     eventlist_cut(setup.events, 3);
     EXPECT_EQ(run(SeqCommand::Undo), Msg::SeqNothingToUndo);
 }
@@ -232,9 +232,9 @@ TEST_F(SeqEditing, SeveralTriggersMoveTogetherAfterAsking)
     load(kHeader + "If (a) then\nTrigger at END of trace\nElse\nTrigger at END of trace\n}\n", {3});
     choices = {"&25%", "&25%"};
     confirmations = {false, true};
-    run(SeqCommand::Edit);
+    EXPECT_EQ(run(SeqCommand::Edit), Msg::None);
     EXPECT_FALSE(setup.modified);
-    run(SeqCommand::Edit);
+    EXPECT_EQ(run(SeqCommand::Edit), Msg::None);
     EXPECT_EQ(setup.seq.trigger_pos, TriggerPosition::Quarter);
     EXPECT_TRUE(setup.modified);
 }
@@ -288,7 +288,7 @@ TEST_F(SeqEditing, ReleasedSlotIsReusedWithoutDisturbingOtherLines)
         choices = {"i"};
         keys = {{Command::Point, {}, 1}};
         type({Command::Backspace, Command::InsertName, last});
-        run(SeqCommand::Edit);
+        EXPECT_EQ(run(SeqCommand::Edit), last == Command::Cancel ? Msg::SeqCancelled : Msg::None);
     }
     EXPECT_THAT(body(), HasSubstr("If (i+b) then\n  If (c+d+e+f+g+h) then"));
     EXPECT_THAT(boxes, ElementsAre());

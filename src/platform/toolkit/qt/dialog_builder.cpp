@@ -1,5 +1,6 @@
 // Builds a window from its YAML resource; resources/README.md describes the format.
 
+#include "platform/system/program_faults.h"
 #include "platform/toolkit/qt/resource_file.h"
 #include "platform/toolkit/qt/toolkit.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+
+#include <fmt/core.h>
 
 namespace tracova {
 namespace {
@@ -50,7 +53,11 @@ Value option(const YAML::Node& node, const char* key, Value fallback)
 template <typename Family>
 Family procedure(const YAML::Node& node, const char* key)
 {
-    return bound_procedure<Family>(option<std::string>(node, key, ""));
+    const std::string name = option<std::string>(node, key, "");
+    const Family bound = name.empty() ? nullptr : bound_procedure<Family>(name);
+    if (!name.empty() && !bound && RSRC_AllBound())
+        program_fault(fmt::format("no {} procedure is bound to the name {}", key, name));
+    return bound;
 }
 
 bool is_set(const YAML::Node& node, const char* key)
@@ -269,8 +276,10 @@ private:
 WindowStyle build_window(Window& window)
 {
     const YAML::Node resource = dialog_resource(window.id);
-    if (!resource.IsMap())
+    if (!resource.IsMap()) {
+        program_fault(fmt::format("there is no dialog numbered {}", static_cast<int>(window.id)));
         return WindowStyle::Dialog;
+    }
 
     window.title = resource_text(resource["title"]);
     window.always_idle = option<std::string>(resource, "idle", "") == "always";

@@ -1,3 +1,4 @@
+#include "platform/system/program_faults.h"
 #include "platform/system/qt_text.h"
 #include "platform/toolkit/qt/toolkit.h"
 #include "platform/toolkit/qt/widgets.h"
@@ -8,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <fmt/core.h>
 
 namespace tracova {
 namespace {
@@ -83,6 +86,14 @@ Item* find_item(const Window& window, int number)
     return found == window.items.end() ? nullptr : found->get();
 }
 
+Item* required_item(const Window& window, int number)
+{
+    Item* found = find_item(window, number);
+    if (!found)
+        program_fault(fmt::format("dialog {} has no item {}", static_cast<int>(window.id), number));
+    return found;
+}
+
 bool DLG_HasItem(const Window& window, int item)
 {
     return find_item(window, item) != nullptr;
@@ -105,13 +116,13 @@ std::string DLG_GetText(const Window& window, int item)
         return from_qt(field->text());
     if (const auto* view = item_widget<QPlainTextEdit>(window, item))
         return from_qt(view->toPlainText());
-    const Item* found = find_item(window, item);
+    const Item* found = required_item(window, item);
     return found ? found->text : "";
 }
 
 void DLG_SetText(Window& window, int item, std::string_view text)
 {
-    if (Item* found = find_item(window, item)) {
+    if (Item* found = required_item(window, item)) {
         show_text(*found, text);
         found->text = std::string(text);
         found->caret_placed = false;
@@ -129,7 +140,7 @@ void DLG_SetChecked(Window& window, int item, bool checked)
     auto* button = item_widget<QAbstractButton>(window, item);
     if (!button)
         return;
-    const Item& chosen = *find_item(window, item);
+    const Item& chosen = *required_item(window, item);
     for (const auto& other : window.items) {
         if (checked && chosen.kind == ItemKind::Radio && other->kind == ItemKind::Radio &&
             other->radio_set == chosen.radio_set)
@@ -164,7 +175,7 @@ bool DLG_IsVisible(const Window& window, int item)
 
 void DLG_SetVisible(Window& window, int item, bool visible)
 {
-    Item* found = find_item(window, item);
+    Item* found = required_item(window, item);
     if (!found)
         return;
     if (DLG_IsVisible(window, item) != visible && is_drawn_by_program(*found))
@@ -198,7 +209,7 @@ Rect DLG_GetRect(const Window& window, int item)
 
 void DLG_SetRect(Window& window, int item, Rect rect)
 {
-    Item* found = find_item(window, item);
+    Item* found = required_item(window, item);
     if (!found || found->widget->geometry() == to_qt(rect))
         return;
     found->widget->setMinimumSize(0, 0);
@@ -218,7 +229,7 @@ Size DLG_NaturalSize(const Window& window, int item)
 
 void DLG_SetWidth(Window& window, int item, int characters)
 {
-    const Item* found = find_item(window, item);
+    const Item* found = required_item(window, item);
     if (!found)
         return;
     // A short field may be all capitals, which are wider than digits.
@@ -244,7 +255,7 @@ void DLG_SetCancel(Window& window, int item)
 
 void DLG_SetAction(Window& window, int item, ActionProc action)
 {
-    if (Item* found = find_item(window, item))
+    if (Item* found = required_item(window, item))
         found->action = action;
 }
 
@@ -317,7 +328,7 @@ void DLG_ReplaceText(Window& window, int item, TextRange range, std::string_view
 
 void DLG_SetMenu(Window& window, int item, MenuId menu)
 {
-    Item* found = find_item(window, item);
+    Item* found = required_item(window, item);
     if (!found)
         return;
     found->menu = menu;

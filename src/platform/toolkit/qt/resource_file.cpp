@@ -1,5 +1,6 @@
 #include "platform/toolkit/qt/resource_file.h"
 
+#include "platform/system/program_faults.h"
 #include "platform/system/text.h"
 #include "platform/toolkit/desktop.h"
 #include "platform/toolkit/items.h"
@@ -72,6 +73,8 @@ std::map<std::string, Procedure, std::less<>>& bindings()
     static std::map<std::string, Procedure, std::less<>> table;
     return table;
 }
+
+bool all_bound = false;
 
 } // namespace
 
@@ -153,10 +156,32 @@ const Procedure* RSRC_Find(std::string_view name)
     return found == bindings().end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> bound_names()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, procedure] : bindings())
+        names.push_back(name);
+    return names;
+}
+
+void RSRC_BindingsComplete()
+{
+    all_bound = true;
+}
+
+bool RSRC_AllBound()
+{
+    return all_bound;
+}
+
 void call_menu_proc(std::string_view name, const MenuCall& call)
 {
+    if (name.empty())
+        return;
     if (const auto procedure = bound_procedure<MenuProc>(name))
         procedure(call);
+    else if (all_bound)
+        program_fault(fmt::format("no menu procedure is bound to the name {}", name));
 }
 
 void call_menu_proc(std::string_view name, int item)

@@ -24,6 +24,9 @@ std::optional<MenuId> menu_named(std::string_view name);
 std::vector<DialogId> all_dialog_ids();
 std::vector<MenuId> all_menu_ids();
 
+/// Every name that a procedure is bound to.
+std::vector<std::string> bound_names();
+
 /// A text of the resource file as the program holds it: Windows-1252, with '&' turned into the marker.
 std::string resource_text(const YAML::Node& node);
 

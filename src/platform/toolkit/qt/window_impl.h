@@ -106,6 +106,9 @@ public:
 /// The item with a number, or null.
 Item* find_item(const Window& window, int number);
 
+/// The same for an item that code names: a missing one is a fault of the program's.
+Item* required_item(const Window& window, int number);
+
 /// The item's widget if it is of this class, or null.
 template <typename Widget>
 Widget* item_widget(const Window& window, int number)
