@@ -31,7 +31,12 @@ std::set<int> page_through(App& app, const std::string& key)
         seen.insert(lines.begin(), lines.end());
         const std::optional<int> line = cursor_line(app);
         app.press(key);
-        app.wait_until([&] { return cursor_line(app) != line || app.beeps() != beeps; }, "the next page");
+        app.wait_until(
+            [&] {
+                const std::optional<int> now = cursor_line(app);
+                return (now && now != line) || app.beeps() != beeps;
+            },
+            "the next page");
     }
     return seen;
 }

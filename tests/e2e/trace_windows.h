@@ -42,24 +42,42 @@ inline void jump_to_line(App& app, const std::string& line)
     app.press("Return");
 }
 
-/// The number in a cell of the Sample column.
-inline int line_number(const std::string& cell)
+/// The number in a cell of the Sample column, or none while its row is still coming from the tracer: the
+/// rig is also served while the program waits for it.
+inline std::optional<int> line_number(const std::string& cell)
 {
-    return cell.ends_with("TRIG:") || cell.ends_with("HALT:") ? 0 : std::stoi(cell);
+    if (cell.ends_with("TRIG:") || cell.ends_with("HALT:"))
+        return 0;
+    if (cell.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    return std::stoi(cell);
 }
 
-/// The line numbers of the rows in view, without the last one, which is cut off or the spare row.
-inline std::vector<int> lines_in_view(App& app)
+/// The line numbers of the rows in view, without the last one, which is cut off or the spare row; none
+/// while one of them is still being loaded.
+inline std::optional<std::vector<int>> loaded_lines_in_view(App& app)
 {
     const Rect visible = app.visible_cells(list_item::LeftBody);
     const Words cells = app.column(list_item::LeftBody, 1);
     std::vector<int> lines;
-    for (int row = visible.top; row < visible.bottom; ++row)
-        lines.push_back(line_number(cells.at(row - 1)));
+    for (int row = visible.top; row < visible.bottom; ++row) {
+        const std::optional<int> line = line_number(cells.at(row - 1));
+        if (!line)
+            return std::nullopt;
+        lines.push_back(*line);
+    }
     return lines;
 }
 
-/// The line number of the one highlighted row in view.
+/// The same, once they are all loaded.
+inline std::vector<int> lines_in_view(App& app)
+{
+    std::optional<std::vector<int>> lines;
+    app.wait_until([&] { return (lines = loaded_lines_in_view(app)).has_value(); }, "the rows in view");
+    return lines.value_or(std::vector<int>{});
+}
+
+/// The line number of the one highlighted row in view, if it is loaded.
 inline std::optional<int> cursor_line(App& app)
 {
     const Rect visible = app.visible_cells(list_item::LeftBody);

@@ -95,7 +95,8 @@ void paint_window(Window& window)
 void present_while_busy()
 {
     Toolkit& kit = toolkit();
-    for (std::size_t i = 0; i < kit.windows.size(); ++i) {
+    // By index, as a dialog's draw procedure may open another window.
+    for (std::size_t i = 0; i < kit.windows.size(); ++i) { // NOLINT(modernize-loop-convert)
         Window& window = *kit.windows[i];
         // A document's procedures may ask the tracer, which is busy: it shows what it had drawn.
         if (!window.is_document()) {
