@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace tracova::x11 {
 namespace {
@@ -15,6 +16,8 @@ constexpr milliseconds kMenuPatience{3000};
 constexpr milliseconds kStayingOpen{500};
 
 enum SetupBarTitle { File, Edit, Trace, Statistics, Setup, Target, Utilities, Window, Help, kSetupBarTitles };
+
+constexpr std::size_t kListBarTitles = 11;
 
 /// The title bar of the document window in front.
 constexpr std::uint32_t kActiveTitleBlue = 0x2D78C4;
@@ -65,7 +68,6 @@ TEST(MenuBar, OpensOnAClickAfterATraceOrTheSetupHasComeToTheFront)
     XSession session({});
     session.start();
     session.press("F5");
-    constexpr std::size_t kListBarTitles = 11;
     ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == kListBarTitles; }))
         << "No trace has opened";
     expect_opens_on_click(session, kListBarTitles - 2); // Window
@@ -88,6 +90,56 @@ TEST(MenuBar, OpensOnAClickAfterATraceOrTheSetupHasComeToTheFront)
         << "The setup has not come to the front";
     expect_opens_on_click(session, Trace);
 }
+
+/// A window that a toolbar button brings to the front, and how many titles its bar has.
+struct ToolbarCase {
+    const char* name;
+    std::size_t button;
+    std::size_t bar_titles;
+};
+
+/// The buttons of the current setup's toolbar, by their places from the left.
+enum SetupButton : std::size_t {
+    kRunButton = 16,
+    kStatisticsButton = 19,
+    kTerminalButton = 20,
+    kSetupButtons = 27
+};
+constexpr std::size_t kTerminalBarTitles = 5;
+constexpr std::size_t kStatisticsBarTitles = 7;
+
+void PrintTo(const ToolbarCase& window, std::ostream* out)
+{
+    *out << window.name;
+}
+
+class AfterAToolbarButton : public testing::TestWithParam<ToolbarCase> {};
+
+TEST_P(AfterAToolbarButton, OpensOnAClick)
+{
+    const ToolbarCase& window = GetParam();
+    XSession session({});
+    session.start();
+    std::vector<Box> buttons;
+    // The toolbar is filled just after the bar.
+    ASSERT_TRUE(session.wait_until([&] {
+        buttons = session.toolbar_buttons();
+        return buttons.size() == kSetupButtons;
+    })) << "The setup's toolbar is not as it was";
+    session.rest_on(buttons[window.button]);
+    session.click();
+    ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == window.bar_titles; }))
+        << "The " << window.name << " window has not come to the front";
+    expect_opens_on_click(session, window.bar_titles - 2); // Window
+    close_menus(session);
+    expect_opens_on_click(session, File);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuBar, AfterAToolbarButton,
+                         testing::Values(ToolbarCase{"Terminal", kTerminalButton, kTerminalBarTitles},
+                                         ToolbarCase{"Statistics", kStatisticsButton, kStatisticsBarTitles},
+                                         ToolbarCase{"Run", kRunButton, kListBarTitles}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace tracova::x11

@@ -40,6 +40,13 @@ constexpr int kBarTextTop = 2;
 constexpr int kBarTextHeight = 20;
 /// Letters of one title lie closer together than this; titles lie farther apart.
 constexpr int kTitleGap = 7;
+/// The band of the toolbar, from the top of the program's window, where the buttons' icons lie.
+constexpr int kToolbarTop = 22;
+constexpr int kToolbarHeight = 26;
+/// Parts of one icon, such as the bars of a chart, lie closer together than this; buttons farther apart.
+constexpr int kButtonGap = 5;
+/// A separator between groups of buttons is a line narrower than this.
+constexpr int kLeastIconWidth = 4;
 /// A pop-up menu is larger than this each way; a stray one-pixel window is not.
 constexpr int kLeastMenuSide = 30;
 constexpr int kDarkChannel = 110;
@@ -384,6 +391,54 @@ std::vector<Box> XSession::bar_titles() const
         gap = letter ? 0 : gap + 1;
     }
     return titles;
+}
+
+std::vector<Box> XSession::toolbar_buttons() const
+{
+    const auto desktop = find_window("Tracova");
+    if (!desktop)
+        return {};
+    const Box window = box_of(*desktop);
+    const Box band{window.x, window.y + kToolbarTop, window.width, kToolbarHeight};
+    const Picture picture = grab(band);
+    // The toolbar shades from top to bottom: each row's own colour is the one most of the row has.
+    std::vector<std::uint32_t> shade;
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = picture.pixels.begin() + y * picture.width;
+        std::vector<std::uint32_t> sorted(row, row + picture.width);
+        std::ranges::sort(sorted);
+        std::uint32_t most = 0;
+        std::ptrdiff_t most_count = 0;
+        for (auto run = sorted.begin(); run != sorted.end();) {
+            const auto end = std::ranges::upper_bound(run, sorted.end(), *run);
+            if (end - run > most_count) {
+                most = *run;
+                most_count = end - run;
+            }
+            run = end;
+        }
+        shade.push_back(most);
+    }
+    const auto unlike = [](std::uint32_t pixel, std::uint32_t colour) {
+        return std::ranges::any_of(kChannels, [&](Shift shift) {
+            return std::abs(channel(pixel, shift) - channel(colour, shift)) >= kColourSlack;
+        });
+    };
+    std::vector<Box> buttons;
+    int gap = kButtonGap;
+    for (int x = 0; x < picture.width; ++x) {
+        bool icon = false;
+        for (int y = 0; y < picture.height && !icon; ++y)
+            icon = unlike(picture.pixels[static_cast<std::size_t>(y * picture.width + x)],
+                          shade[static_cast<std::size_t>(y)]);
+        if (icon && gap >= kButtonGap)
+            buttons.push_back({band.x + x, band.y, 1, band.height});
+        else if (icon)
+            buttons.back().width = band.x + x - buttons.back().x + 1;
+        gap = icon ? 0 : gap + 1;
+    }
+    std::erase_if(buttons, [](const Box& button) { return button.width < kLeastIconWidth; });
+    return buttons;
 }
 
 bool XSession::menu_is_open() const

@@ -91,6 +91,8 @@ public:
     Picture grab(const Box& box) const;
     /// The titles of the menu bar, left to right, found as runs of dark pixels.
     std::vector<Box> bar_titles() const;
+    /// The buttons of the toolbar, left to right, found as runs of pixels unlike the toolbar's own.
+    std::vector<Box> toolbar_buttons() const;
     /// Whether a menu, or any other pop-up, is open.
     bool menu_is_open() const;
     /// Whether a window shows more than its plain background: text, lines or a bar.
