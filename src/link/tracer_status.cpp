@@ -3,7 +3,6 @@
 #include "link/link.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tracova {
 
@@ -106,19 +105,9 @@ bool check_vgxrexecuting()
     return activity().vgxr_executing;
 }
 
-void set_tracerselftest(bool running)
-{
-    activity().self_test_running = running;
-}
-
 bool check_tracerselftest()
 {
     return activity().self_test_running;
-}
-
-bool set_board_temp_ok(bool temperature_ok)
-{
-    return std::exchange(activity().board_temp_ok, temperature_ok);
 }
 
 bool krn752_checktempstatusinfo()

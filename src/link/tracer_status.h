@@ -59,12 +59,10 @@ bool stat_cant_cont();
 void set_vgxr_executing(bool executing);
 bool check_vgxrexecuting();
 
-/// Set while the self test runs.
-void set_tracerselftest(bool running);
+/// True while `selftest_tracer` runs.
 bool check_tracerselftest();
 
-/// False while the PCI timing board reports that it is too hot. The setter gives the former value.
-bool set_board_temp_ok(bool temperature_ok);
+/// False while the PCI timing board reports that it is too hot.
 bool krn752_checktempstatusinfo();
 
 /// True for the models on that board.
