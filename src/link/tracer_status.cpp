@@ -95,16 +95,6 @@ bool stat_cant_cont()
     return activity().cannot_continue_statistics;
 }
 
-void set_vgxr_executing(bool executing)
-{
-    activity().vgxr_executing = executing;
-}
-
-bool check_vgxrexecuting()
-{
-    return activity().vgxr_executing;
-}
-
 bool check_tracerselftest()
 {
     return activity().self_test_running;

@@ -55,10 +55,6 @@ bool statistics_running(BusKind kind);
 void set_stat_cant_cont(bool cannot_continue = true);
 bool stat_cant_cont();
 
-/// Set while a command of the VMEbus exerciser runs; no trace opens by itself meanwhile.
-void set_vgxr_executing(bool executing);
-bool check_vgxrexecuting();
-
 /// True while `selftest_tracer` runs.
 bool check_tracerselftest();
 
