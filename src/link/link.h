@@ -23,7 +23,6 @@ struct TracerActivity {
     TracerStatus status{};
     std::array<bool, kBusKindCount> run_flags{}; ///< The targets that have a statistics run.
     bool cannot_continue_statistics = false;
-    bool vgxr_executing = false;
     bool self_test_running = false;
     bool board_temp_ok = true;
     bool tuning_lost = false;

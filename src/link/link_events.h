@@ -62,7 +62,7 @@ struct LinkEvents {
     LinkHook<void(ByteView slots)> seq_state; ///< One sequencer slot for each bus kind.
     LinkHook<void(ByteView text)> terminal_text;
     LinkHook<void()> tracer_alarm;
-    LinkHook<void(bool temperature_ok)> board_status;
+    LinkHook<void(bool temperature_ok, bool was_ok)> board_status; ///< `krn752_checktempstatusinfo` has news.
 
     // Statistics and the violation monitor.
     LinkHook<void(ByteView counters)> stat_data;

@@ -5,6 +5,8 @@
 #include "link/link_events.h"
 #include "link/tracer_status.h"
 
+#include <utility>
+
 namespace tracova {
 namespace {
 
@@ -105,8 +107,10 @@ bool dispatch_packet(const Packet& packet)
     case TracerCommand::TempVolt: events.vgxr_statusinfo(data); break;
     case TracerCommand::Console: console_report(text_of(data)); break;
     case TracerCommand::BoardStatus:
-        if (!data.empty())
-            events.board_status(first != 0);
+        if (!data.empty()) {
+            const bool was_ok = std::exchange(activity().board_temp_ok, first != 0);
+            events.board_status(first != 0, was_ok);
+        }
         break;
     default: return false;
     }

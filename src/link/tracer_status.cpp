@@ -3,7 +3,6 @@
 #include "link/link.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tracova {
 
@@ -96,29 +95,9 @@ bool stat_cant_cont()
     return activity().cannot_continue_statistics;
 }
 
-void set_vgxr_executing(bool executing)
-{
-    activity().vgxr_executing = executing;
-}
-
-bool check_vgxrexecuting()
-{
-    return activity().vgxr_executing;
-}
-
-void set_tracerselftest(bool running)
-{
-    activity().self_test_running = running;
-}
-
 bool check_tracerselftest()
 {
     return activity().self_test_running;
-}
-
-bool set_board_temp_ok(bool temperature_ok)
-{
-    return std::exchange(activity().board_temp_ok, temperature_ok);
 }
 
 bool krn752_checktempstatusinfo()

@@ -55,16 +55,10 @@ bool statistics_running(BusKind kind);
 void set_stat_cant_cont(bool cannot_continue = true);
 bool stat_cant_cont();
 
-/// Set while a command of the VMEbus exerciser runs; no trace opens by itself meanwhile.
-void set_vgxr_executing(bool executing);
-bool check_vgxrexecuting();
-
-/// Set while the self test runs.
-void set_tracerselftest(bool running);
+/// True while `selftest_tracer` runs.
 bool check_tracerselftest();
 
-/// False while the PCI timing board reports that it is too hot. The setter gives the former value.
-bool set_board_temp_ok(bool temperature_ok);
+/// False while the PCI timing board reports that it is too hot.
 bool krn752_checktempstatusinfo();
 
 /// True for the models on that board.

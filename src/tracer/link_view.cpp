@@ -1,5 +1,4 @@
 #include "tracer/link_view.h"
-#include "link/link_events.h"
 
 #include "link/tracer_status.h"
 #include "shell/dialogs/boxes.h"
@@ -10,18 +9,20 @@
 #include "shell/messages.h"
 #include "shell/settings/options.h"
 #include "tracer/target_windows.h"
-#include "tracer/utilities/port_dialog.h"
 
 #include <fmt/core.h>
 #include <utility>
 
 namespace tracova {
+
 namespace {
 
 void show_link_led(LedMode mode)
 {
     show_status(kMainStatusLine, kLinkField, "", true, LedColour::Green, mode);
 }
+
+} // namespace
 
 void show_not_connected()
 {
@@ -105,26 +106,24 @@ void show_filter_progress(int percent)
     update_status_line();
 }
 
-} // namespace
-
-void install_link_view()
+void show_link_message(Msg number)
 {
-    LinkEvents& view = link_events();
-    view.status_message = [](Msg number) { show_msg(number); };
-    view.message_box = [](Msg number) { show_msg(number, MessageKind::Box); };
-    view.tracer_error = show_tracer_error;
-    view.not_connected = show_not_connected;
-    view.went_off_line = show_off_line;
-    view.came_on_line = show_on_line;
-    view.ask_reconnect = [](LinkFault fault) { return comm_message(fault) == LinkChoice::Reconnect; };
-    view.port_in_use = ask_to_free_port;
-    view.choose_port = commportdlog_create;
-    view.status_load_progress = show_load_progress;
-    view.models_known = make_target_fields;
-    view.board_revision_known = [](char pcb, std::uint8_t eco) { SetPCB_ECO({pcb, eco}); };
-    view.filter_progress = show_filter_progress;
-    view.close_all_windows = close_all_windows;
-    view.user_events = wndx_event_poll;
+    show_msg(number);
+}
+
+void show_link_box(Msg number)
+{
+    show_msg(number, MessageKind::Box);
+}
+
+bool ask_link_reconnect(LinkFault fault)
+{
+    return comm_message(fault) == LinkChoice::Reconnect;
+}
+
+void keep_board_revision(char pcb_revision, std::uint8_t eco_level)
+{
+    SetPCB_ECO({pcb_revision, eco_level});
 }
 
 } // namespace tracova

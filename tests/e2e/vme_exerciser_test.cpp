@@ -5,11 +5,14 @@
 namespace tracova {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::uint8_t kStart = 0xC0;
 constexpr std::uint8_t kKey = 0xCB;
+constexpr std::uint8_t kAskSlave = 0x49;
 constexpr int kOptionLine = 2;
 
 enum CommandItem {
@@ -261,6 +264,32 @@ TEST(VmeExerciser, SendsItsSettingsAndAcknowledgesInterrupts)
     app.wait_for_no_dialog();
     EXPECT_THAT(app.tracer().received(0xCD).at(0).data, ElementsAre(0, 2, 0, 2));
     EXPECT_THAT(app.tracer().received(0xC7).at(0).data, ElementsAre(0, 2, 0, 6));
+}
+
+TEST(VmeExerciser, NoTraceOpensByItselfWhileOneOfItsDialogsIsUp)
+{
+    const std::string trace = "Trace on Tracer";
+    Exerciser app("vme-exerciser");
+    app.press("F5");
+    app.wait_for_window(trace);
+    app.close_window();
+
+    // The trace completes again while the dialog asks for its settings.
+    app.tracer().with([](sim::Tracer& tracer) {
+        tracer.faults.intercept = [](sim::Tracer& self, const sim::Packet& request) {
+            if (request.type == kAskSlave)
+                for (const std::uint8_t state : {1, 5})
+                    sim::send(self, {sim::type::kStatusReport, {state, 0, 0, 0, 0, 0}});
+            return false;
+        };
+    });
+    app.choose({app.title, "Slave"});
+    ASSERT_TRUE(app.tracer().wait_for(kAskSlave));
+    app.click("Cancel");
+    app.wait_for_no_dialog();
+    // A trace that was let through would open once the link is idle, before the menu can be read.
+    app.menu({"Trace"});
+    EXPECT_THAT(app.windows(), Not(Contains(HasSubstr(trace))));
 }
 
 TEST(StimuliGenerator, AsksAfterAnErrorAndRefusesTooLongATemplate)

@@ -13,6 +13,7 @@ namespace tracova {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using testing::SizeIs;
 using Command = TracerCommand;
 
@@ -132,6 +133,21 @@ TEST_F(Commands, ReportsReachTheirOwners)
     EXPECT_TRUE(dispatch_packet({Command::Error, {5}}));
     EXPECT_THAT(boxes, ElementsAre(tracer_error(5)));
     EXPECT_FALSE(dispatch_packet({Command::DriveReport, {}}));
+}
+
+TEST_F(Commands, ABoardStatusKeepsTheTemperatureAndTellsWhatItWas)
+{
+    std::vector<std::pair<bool, bool>> shown;
+    link_events().board_status = [&](bool temperature_ok, bool was_ok) {
+        EXPECT_EQ(krn752_checktempstatusinfo(), temperature_ok);
+        shown.emplace_back(temperature_ok, was_ok);
+    };
+    for (const std::uint8_t report : {1, 0, 0, 1})
+        EXPECT_TRUE(dispatch_packet({Command::BoardStatus, {report}}));
+    EXPECT_TRUE(dispatch_packet({Command::BoardStatus, {}}));
+    EXPECT_THAT(shown,
+                ElementsAre(Pair(true, true), Pair(false, true), Pair(false, false), Pair(true, false)));
+    EXPECT_TRUE(krn752_checktempstatusinfo());
 }
 
 TEST_F(Commands, ConsoleReportsAreTakenApart)

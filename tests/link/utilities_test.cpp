@@ -1,12 +1,16 @@
 #include "link_fixture.h"
 
+#include "link/tracer_status.h"
 #include "link/utilities/reconfigure_rules.h"
 #include "link/utilities/self_test_protocol.h"
 
 namespace tracova {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 using Models = std::vector<ModelId>;
 
 TEST(Reconfiguration, TheAnalyzersOnTheP2ConnectorMustAgree)
@@ -46,8 +50,10 @@ TEST_F(SelfTest, StopsAtEachFailureAndEndsWithAReset)
     ASSERT_TRUE(connect());
     tracer->faults.self_test = {{.text = "RAM", .address = 0x1234, .masked = true}, {.text = "Stuck"}};
     std::vector<std::string> seen;
+    // No window may switch the target while the test runs, however it ends.
+    std::vector<bool> running;
     const SelfTestObserver observer{
-        .progress = [](std::string_view) {},
+        .progress = [&](std::string_view) { running.push_back(check_tracerselftest()); },
         .error = [&](std::string_view text) { return seen.emplace_back(text), false; },
         .memory_error =
             [&](const MemoryError& error) {
@@ -62,9 +68,13 @@ TEST_F(SelfTest, StopsAtEachFailureAndEndsWithAReset)
     EXPECT_THAT(received(TracerCommand::SelfTest),
                 ElementsAre(Bytes{0, 1, 0, 0, 0, 0, 0, 0, 255}, Bytes{3, 0}, Bytes{3, 1}));
     EXPECT_EQ(tracer->firmware.resets, 1);
+    EXPECT_THAT(running, Not(IsEmpty()));
+    EXPECT_THAT(running, Each(true));
+    EXPECT_FALSE(check_tracerselftest());
 
     answer(TracerCommand::SelfTest, {packet(TracerCommand::Error, {16})});
     EXPECT_EQ(selftest_tracer(1, {true}, observer), Msg::MissingReply);
+    EXPECT_FALSE(check_tracerselftest());
 }
 
 } // namespace

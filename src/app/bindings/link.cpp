@@ -7,6 +7,8 @@
 #include "link/replies.h"
 #include "platform/toolkit/desktop.h"
 #include "shell/dialogs/dialog.h"
+#include "shell/documents.h"
+#include "shell/event_loop.h"
 #include "shell/hooks.h"
 #include "tracer/firmware_commands.h"
 #include "tracer/link_view.h"
@@ -27,11 +29,25 @@ namespace {
 
 void bind_link_events()
 {
-    install_link_view();
     shell_hooks().poll_link = poll_link;
     shell_hooks().reset_statusbar = reset_statusbar;
 
     LinkEvents& events = link_events();
+    events.status_message = show_link_message;
+    events.message_box = show_link_box;
+    events.tracer_error = show_tracer_error;
+    events.not_connected = show_not_connected;
+    events.went_off_line = show_off_line;
+    events.came_on_line = show_on_line;
+    events.ask_reconnect = ask_link_reconnect;
+    events.port_in_use = ask_to_free_port;
+    events.choose_port = commportdlog_create;
+    events.status_load_progress = show_load_progress;
+    events.models_known = make_target_fields;
+    events.board_revision_known = keep_board_revision;
+    events.filter_progress = show_filter_progress;
+    events.close_all_windows = close_all_windows;
+    events.user_events = wndx_event_poll;
     events.sampling_status = sampstatus_window;
     events.terminal_text = transparant_window;
     events.tracer_alarm = WX_Beep;

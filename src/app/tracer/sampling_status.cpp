@@ -2,6 +2,7 @@
 
 #include "app/tracer/trace_menu.h"
 #include "exerciser/vme/menus.h"
+#include "exerciser/vme/session.h"
 #include "link/connection.h"
 #include "link/targets.h"
 #include "link/tracer_status.h"

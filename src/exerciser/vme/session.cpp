@@ -3,6 +3,26 @@
 #include "link/replies.h"
 
 namespace tracova {
+namespace {
+
+bool executing = false;
+
+} // namespace
+
+bool check_vgxrexecuting()
+{
+    return executing;
+}
+
+VgxrExecution::VgxrExecution()
+{
+    executing = true;
+}
+
+VgxrExecution::~VgxrExecution()
+{
+    executing = false;
+}
 
 VmeVariant fitted_variant()
 {

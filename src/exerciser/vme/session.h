@@ -20,11 +20,15 @@ Msg read_vgxr_slave();
 /// Waits for the payload of the exerciser's next report; empty when none comes.
 Bytes await_report();
 
-/// Keeps completed traces from opening by themselves while a dialog of the exerciser is up.
+/// True while a command or a setup dialog of the exerciser runs; no completed trace opens by itself
+/// meanwhile.
+bool check_vgxrexecuting();
+
+/// Marks a command or a setup dialog of the exerciser as running for its lifetime.
 class VgxrExecution {
 public:
-    VgxrExecution() { set_vgxr_executing(true); }
-    ~VgxrExecution() { set_vgxr_executing(false); }
+    VgxrExecution();
+    ~VgxrExecution();
     VgxrExecution(const VgxrExecution&) = delete;
     VgxrExecution& operator=(const VgxrExecution&) = delete;
 };

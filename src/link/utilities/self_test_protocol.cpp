@@ -1,6 +1,7 @@
 #include "link/utilities/self_test_protocol.h"
 
 #include "link/commands.h"
+#include "link/link.h"
 #include "link/replies.h"
 #include "link/requests.h"
 
@@ -62,9 +63,7 @@ Result<PacketPtr> next_report()
     return packet;
 }
 
-} // namespace
-
-Msg selftest_tracer(int passes, const SelfTestSelection& boards, const SelfTestObserver& observer)
+Msg run_self_test(int passes, const SelfTestSelection& boards, const SelfTestObserver& observer)
 {
     Bytes request{kStart};
     request.insert(request.end(), boards.begin(), boards.end());
@@ -83,6 +82,18 @@ Msg selftest_tracer(int passes, const SelfTestSelection& boards, const SelfTestO
         default: break;
         }
     }
+    return result;
+}
+
+} // namespace
+
+Msg selftest_tracer(int passes, const SelfTestSelection& boards, const SelfTestObserver& observer)
+{
+    // Meanwhile no window may switch the target, whatever the test's boxes let through.
+    bool& running = the_link().tracer.self_test_running;
+    running = true;
+    const Msg result = run_self_test(passes, boards, observer);
+    running = false;
     return result;
 }
 

@@ -90,9 +90,8 @@ int ecodlog_filterproc(Window& dialog, Event& event)
     return link_polling_filter(dialog, event);
 }
 
-void krn752_statusinfo(bool temperature_ok)
+void krn752_statusinfo(bool temperature_ok, bool was_ok)
 {
-    const bool was_ok = set_board_temp_ok(temperature_ok);
     if (temperature_ok)
         return remove_status_line(kMainStatusLine, kTempAlarmField);
     init_status_line(kMainStatusLine, kTempAlarmField, kTempAlarmWidth, LedSide::Left);

@@ -12,6 +12,6 @@ void eco_fnc(const MenuCall& call);
 int ecodlog_filterproc(Window& dialog, Event& event);
 
 /// Shows a temperature report of the PCI timing board. Too hot, its traces are not to be trusted.
-void krn752_statusinfo(bool temperature_ok);
+void krn752_statusinfo(bool temperature_ok, bool was_ok);
 
 } // namespace tracova

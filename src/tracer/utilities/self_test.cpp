@@ -196,9 +196,7 @@ void run_self_test(void (*before_test)())
                 cursor_busy();
             },
     };
-    set_tracerselftest(true);
     const Msg result = selftest_tracer(request->passes, request->chosen, observer);
-    set_tracerselftest(false);
     selftestmessage_dispose();
     show_failure(result, MessageKind::Box);
 }
