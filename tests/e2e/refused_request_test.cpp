@@ -3,6 +3,8 @@
 #include "rig/app.h"
 #include "simulator/monitors/violation_monitor.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 namespace tracova {
@@ -65,6 +67,75 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"vme-exerciser", 0x4A, {"VGxr", "Bus Fairness"}, ""},
                     Refusal{"vme-exerciser", 0x4B, {"VGxr", "Interrupt Requests"}, ""},
                     Refusal{"vme-stimuli", 0x4D, {"Stimuli", "Timing Templates"}, ""}));
+
+/// A command that first makes its window's target the tracer's current one, on a board of two targets.
+struct TargetSwitch {
+    std::string name;
+    /// Brings the window of a VSB target to the front.
+    std::function<void(App&)> prepare;
+    Words command;
+    /// What must not open after the tracer refused the switch.
+    std::string refused_window;
+};
+
+void run_on(App& app, const std::string& setup)
+{
+    app.activate(setup);
+    app.press("F5");
+    app.wait_until(
+        [&] { return app.front_window().starts_with(setup.substr(0, 3) + " STATE Trace on Tracer"); },
+        "the trace of " + setup);
+}
+
+/// Through a command that lists the setups on the tracer, which it leaves unchosen.
+void make_current_target(App& app, const std::string& setup)
+{
+    app.activate(setup);
+    app.choose({"Setup", "Load"});
+    app.wait_for_dialog("Load Setup");
+    app.press("Esc");
+    app.wait_for_no_dialog();
+}
+
+class RefusedTargetSwitch : public testing::TestWithParam<TargetSwitch> {};
+
+TEST_P(RefusedTargetSwitch, StopsTheCommandAndIsShown)
+{
+    const TargetSwitch& command = GetParam();
+    App app("vme-p2");
+    app.wait_until([&] { return app.front_window() == "VME Current Setup"; });
+    command.prepare(app);
+    app.tracer().forget_received();
+    app.tracer().answer_once(sim::type::kSelectTarget, {{sim::type::kError, {kSomeTracerError}}});
+    app.choose(command.command);
+    app.wait_until([&] { return !app.tracer().received(sim::type::kSelectTarget).empty(); }, "the switch");
+    app.wait_until(
+        [&] {
+            return app.status().starts_with(kRefused) ||
+                   app.dialog_text().find(kRefused) != std::string::npos;
+        },
+        "the refusal");
+    EXPECT_THAT(app.dialog(), testing::Not(testing::HasSubstr(command.refused_window)));
+    EXPECT_THAT(app.windows(), testing::Not(testing::Contains(testing::HasSubstr(command.refused_window))));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, RefusedTargetSwitch,
+                         testing::Values(TargetSwitch{"Statistics",
+                                                      [](App& app) {
+                                                          make_current_target(app, "VME Current Setup");
+                                                          app.activate("VSB Current Setup");
+                                                      },
+                                                      {"Statistics"},
+                                                      "Histogram"},
+                                         TargetSwitch{"SaveAs",
+                                                      [](App& app) {
+                                                          run_on(app, "VSB Current Setup");
+                                                          make_current_target(app, "VME Current Setup");
+                                                          app.activate("VSB STATE Trace on Tracer");
+                                                      },
+                                                      {"File", "Save As"},
+                                                      "Save Trace as"}),
+                         [](const testing::TestParamInfo<TargetSwitch>& each) { return each.param.name; });
 
 } // namespace
 } // namespace tracova
