@@ -72,6 +72,18 @@ void expect_cursor(App& app, int sample)
     app.wait_until([&] { return cursor_sample(app) == sample; }, fmt::format("the cursor on {:#x}", sample));
 }
 
+/// The rows look unsearched: black ink, and the cursor row in the plain selection colour.
+void expect_no_search_marks(App& app, const Rect& rows)
+{
+    for (int row = rows.top; row <= rows.bottom; ++row) {
+        const CellLook look = app.cell_look(kListPanes.right_body, 1, row);
+        if (app.cell_selected(kListPanes.right_body, 1, row))
+            EXPECT_NE(look.paper, kDarkBlue) << row;
+        else
+            EXPECT_EQ(look.ink, kBlack) << row;
+    }
+}
+
 /// The same trace from a file, which the program searches, and on the tracer, which searches for itself.
 struct SearchIn : testing::TestWithParam<std::string> {
     App app{{.board = GetParam() == "tracer" ? "vme" : "", .options = {.depth = kSamples}}};
@@ -214,13 +226,7 @@ TEST(Search, EscapeOnASlowLineBringsBackTheRowsWithoutTheSearchsColours)
                    "a quiet line");
     EXPECT_EQ(app.status(), "Cancelled.");
     EXPECT_FALSE(app.menu_entry({"Search", "Search"}).checked);
-    for (int row = rows.top; row <= rows.bottom; ++row) {
-        const CellLook look = app.cell_look(kListPanes.right_body, 1, row);
-        if (app.cell_selected(kListPanes.right_body, 1, row))
-            EXPECT_NE(look.paper, kDarkBlue) << row;
-        else
-            EXPECT_EQ(look.ink, kBlack) << row;
-    }
+    expect_no_search_marks(app, rows);
 }
 
 TEST(Search, ACancelledSearchLeavesNoMarksAlsoWhenTheRowsCannotBeLoadedAgain)
@@ -242,13 +248,7 @@ TEST(Search, ACancelledSearchLeavesNoMarksAlsoWhenTheRowsCannotBeLoadedAgain)
     app.press("Esc");
     app.wait_for_status("did not answer as expected");
     EXPECT_FALSE(app.menu_entry({"Search", "Search"}).checked);
-    for (int row = rows.top; row <= rows.bottom; ++row) {
-        const CellLook look = app.cell_look(kListPanes.right_body, 1, row);
-        if (app.cell_selected(kListPanes.right_body, 1, row))
-            EXPECT_NE(look.paper, kDarkBlue) << row;
-        else
-            EXPECT_EQ(look.ink, kBlack) << row;
-    }
+    expect_no_search_marks(app, rows);
 }
 
 TEST(Search, FailedLoadLeavesTheModesAsTheRowsShowThem)
