@@ -10,12 +10,22 @@ constexpr TimeValue kOneSecond{.milliseconds = 1000};
 TEST(CountRange, IsOrderedAndWithinTheTrace)
 {
     constexpr LineRange kTrace{-200, 299};
-    const std::pair<LineRange, LineRange> cases[] = {
-        {{-5, 70}, {-5, 70}},         {{70, -5}, {-5, 70}},     {{-900, 900}, {-200, 299}},
-        {{-900, -300}, {-200, -200}}, {{400, 500}, {299, 299}}, {{500, 400}, {299, 299}},
+    // A trace without samples: its first line lies past its last.
+    constexpr LineRange kEmpty{1, 0};
+    const std::tuple<LineRange, LineRange, LineRange> cases[] = {
+        {{-5, 70}, kTrace, {-5, 70}},
+        {{70, -5}, kTrace, {-5, 70}},
+        {{-900, 900}, kTrace, kTrace},
+        {{7, 7}, kTrace, {7, 7}},
+        {{-900, -300}, kTrace, {-200, -300}},
+        {{400, 500}, kTrace, {400, 299}},
+        {{500, 400}, kTrace, {400, 299}},
+        {kEmpty, kEmpty, kEmpty},
+        {{0, 1}, kEmpty, kEmpty},
+        {{5, -5}, kEmpty, kEmpty},
     };
-    for (const auto& [asked, counted] : cases)
-        EXPECT_EQ(count_range(asked, kTrace), counted) << asked.first << ".." << asked.last;
+    for (const auto& [asked, trace, counted] : cases)
+        EXPECT_EQ(count_range(asked, trace), counted) << asked.first << ".." << asked.last;
 }
 
 TEST(CountReport, WorksOutEveryFigureOfAReply)

@@ -460,6 +460,17 @@ TEST(Count, CountsTheLinesAskedForWithinTheTrace)
     EXPECT_EQ(app.text(FirstLine), "0");
     EXPECT_EQ(app.text(LastLine), "9");
 
+    app.tracer().forget_received();
+    app.fill(FirstLine, "-900");
+    app.fill(LastLine, "-300");
+    app.click("Count");
+    app.wait_for_dialog("outside the trace");
+    EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
+    app.press("Return");
+    EXPECT_EQ(app.text(FirstLine), "0");
+    EXPECT_EQ(app.text(LastLine), "-300");
+
+    app.fill(LastLine, "9");
     app.tracer().with([](sim::Tracer& tracer) { tracer.faults.count_limit = 5; });
     app.click("Count");
     app.wait_until([&] { return app.text(LastLine) == "4"; });
@@ -468,6 +479,22 @@ TEST(Count, CountsTheLinesAskedForWithinTheTrace)
 
     open_trace(app, "a.trc", counting_vme_trace(0, 10, 0));
     EXPECT_FALSE(app.menu_entry({"Count"}).enabled);
+}
+
+TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
+{
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    acquire_counting_trace(app);
+    // The tracer forgets its trace, and the window learns it at its next load.
+    app.tracer().press_reset();
+    app.press("Ctrl+PgDown");
+    app.choose({"Count"});
+    app.tracer().forget_received();
+    app.click("Count");
+    app.wait_for_dialog("The trace is empty");
+    EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
+    app.press("Return");
+    app.wait_for_no_dialog();
 }
 
 TEST(Count, StartsFromTheCursorSampleOfAnExtract)

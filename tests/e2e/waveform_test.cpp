@@ -51,6 +51,22 @@ TEST(Waveform, MovesItsCursorByKeysAndJumps)
     EXPECT_EQ(cursor_sample(app), 1001U);
 }
 
+TEST(Waveform, StepsNowhereOnATraceThatTheTracerHasLost)
+{
+    App app({.board = "vme", .options = {.depth = 20000}});
+    app.tracer().script({sim::write_cycle(0, 1), sim::write_cycle(4, 2)}, sim::AfterScript::Repeat);
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+    app.click_tool("new-waveform");
+    app.wait_until([&] { return app.windows().size() == 3; }, "the waveform");
+    app.tracer().press_reset();
+    app.click_tool("last-line");
+    for (const char* key : {"Left", "Right"}) {
+        app.press(key);
+        app.wait_for_status("There are no samples to show.");
+    }
+}
+
 TEST(Waveform, OpensOnItsFirstSampleWhenTheTriggerFollowsTheLast)
 {
     App app;

@@ -155,11 +155,21 @@ struct CountDialog {
         DLG_SetTextColour(dialog, layout.last_line, result.last_line == lines.last ? kBlack : kDarkRed);
     }
 
+    /// A failure ends the dialog.
     Msg count()
     {
         read_lines();
         lines = count_range(lines, allowed);
         show_lines(lines);
+        // A range whose last line lies before its first would leave the analyzer to guess.
+        if (allowed.empty())
+            return Msg::NothingToLoad;
+        if (lines.empty()) {
+            if (lines != counted)
+                colour_results(kStaleColour);
+            show_msg(Msg::OutsideTrace, MessageKind::Box);
+            return Msg::None;
+        }
         const Result<CountReply> reply = count_on_tracer(trace.model->id, lines);
         if (reply)
             show_result(decode_count_reply(*reply));

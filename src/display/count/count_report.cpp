@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -54,8 +55,9 @@ double bus_cycles(const CountResult& result, const SetupRecord& setup)
 
 LineRange count_range(LineRange asked, LineRange trace)
 {
-    const auto within_trace = [&](std::int64_t line) { return std::clamp(line, trace.first, trace.last); };
-    return {within_trace(std::min(asked.first, asked.last)), within_trace(std::max(asked.first, asked.last))};
+    if (asked.first > asked.last)
+        std::swap(asked.first, asked.last);
+    return {std::max(asked.first, trace.first), std::min(asked.last, trace.last)};
 }
 
 CountResult decode_count_reply(ByteView reply)

@@ -16,11 +16,13 @@ struct LineRange {
     std::int64_t first = 0;
     std::int64_t last = 0;
 
+    /// True when the range holds no line, as that of a trace without samples does.
+    bool empty() const { return first > last; }
     bool operator==(const LineRange&) const = default;
 };
 
-/// The lines to ask the analyzer for: in order, and within the trace's lines even when none of those
-/// was asked for.
+/// The lines to ask the analyzer for: in order, the first raised to the trace's first line and the last
+/// lowered to its last. Empty when none of the lines asked for is in the trace.
 LineRange count_range(LineRange asked, LineRange trace);
 
 /// What the analyzer has counted. The last five numbers come from PCI analyzers only.

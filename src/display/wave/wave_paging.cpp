@@ -116,6 +116,9 @@ Msg wave_hstep(Window& window, GridAction action)
     }
 
     const SampleRange trace = trace_samples(*grid->hub.trace);
+    // The tracer may have lost its trace since the window opened.
+    if (trace.size() == 0)
+        return Msg::NoSamples;
     const SampleNo x = std::clamp(state.markers.x + step, trace.first, trace.last());
     // The arrow keys move the cursor over the waves; the scroll bar moves the waves under the cursor.
     const bool by_key = action == GridAction::Left || action == GridAction::Right;
