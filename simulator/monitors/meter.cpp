@@ -125,11 +125,35 @@ void put_interval(Reading& reading, std::size_t index)
     reading.counters[index + 1] = counter(static_cast<double>((reading.length % 1ms).count()));
 }
 
+/// Every state sample has a level, so the levels split the time base. Rounded one by one they could miss it
+/// by one or two; instead each takes the floor of its share, and the largest remainders take what is left.
+void split_time_base(Counters& counters, const Tally& tally, double scale)
+{
+    std::array<double, kMasters> remainders{};
+    std::uint32_t left = counters[0];
+    for (std::size_t level = 0; level < kMasters; ++level) {
+        const double share = tally.level_samples[level] * scale;
+        left -= counters[kFirstLevel + level] = std::min(counter(std::floor(share)), left);
+        remainders[level] = share - std::floor(share);
+    }
+    std::array<std::size_t, kMasters> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::ranges::greater{},
+                             [&](std::size_t level) { return remainders[level]; });
+    // The floors leave less than one for each level, but the sum must hold even where doubles stray.
+    for (std::size_t next = 0; left > 0; ++next, --left)
+        ++counters[kFirstLevel + order[next % kMasters]];
+}
+
 void put_events(Counters& counters, const Meter& meter, const Tally& tally, double scale)
 {
     std::ranges::transform(tally.events, &counters[1], [&](double count) { return counter(count * scale); });
     if (meter.bus != Bus::Vme)
         return;
+    if (!is_clocked(meter)) {
+        split_time_base(counters, tally, scale);
+        return;
+    }
     std::uint32_t left = counters[0];
     for (std::size_t level = 0; level < kMasters; ++level)
         left -= counters[kFirstLevel + level] = std::min(counter(tally.level_samples[level] * scale), left);

@@ -268,7 +268,7 @@ TEST_F(PciExerciser, RecordsAScriptAndPlaysItInALoopWithAPause)
     app.click("No");
     app.choose({"Script", "Stop Recording"});
     app.click("Yes");
-    EXPECT_EQ(read_file(script), "# My comment\r\nlf 0 F o\r\npause\r\nint b\r\n");
+    EXPECT_EQ(read_file(script), "# My comment\nlf 0 F o\npause\nint b\n");
 
     sent();
     app.choose({"Script", "Load"});

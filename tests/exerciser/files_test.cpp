@@ -1,5 +1,8 @@
 #include "exerciser/files/memory_file.h"
 #include "exerciser/files/parameter_file.h"
+#include "exerciser/files/script_file.h"
+#include "platform/system/files.h"
+#include "support/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,19 @@ TEST(MemoryFile, APciImageGoesToTheStartOfLocalMemory)
     for (const auto& [lines, end] : cases)
         EXPECT_EQ(load_range(*parse_memory_file("PCI MEMORY VERSION 1\n" + lines), MemoryKind::Local),
                   (MemoryRange{0, end}));
+}
+
+TEST(ScriptFile, EndsEachRecordedLineInALineFeedAndPlaysEitherLineEnd)
+{
+    const Scratch scratch;
+    const std::string path = scratch.write("new.scr", "# one\n");
+    ASSERT_TRUE(add_to_scriptfile(path, "m 0"));
+    ASSERT_TRUE(add_to_scriptfile(path, "12"));
+    EXPECT_EQ(read_file(path), "# one\nm 0\n12\n");
+
+    const std::vector<std::string> lines{"m 0", "", "\x1B"};
+    for (const std::string_view contents : {"m 0\n\r\n\x1B\n", "m 0\r\n\r\r\n\x1B\r\n", "m 0\r\n\n\x1B"})
+        EXPECT_EQ(parse_script(contents), lines) << contents;
 }
 
 } // namespace

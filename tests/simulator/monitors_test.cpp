@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace tracova::sim {
 namespace {
 
@@ -117,6 +119,33 @@ TEST(SimulatedStatistics, CanWaitForTheTrigger)
     EXPECT_THAT(bench.sent(type::kCounters, 5s), IsEmpty());
     inject_cycle(bench.tracer(), read_cycle(0, 0));
     EXPECT_EQ(bench.sent(type::kCounters, 3s).size(), 1U);
+}
+
+TEST(SimulatedStatistics, InStateModeEverySampleHasABusLevel)
+{
+    constexpr std::size_t kFirstLevel = 9, kUnknownLevel = 13;
+    Bench bench("vme");
+    ASSERT_EQ(bench.settings().pci_mode & kSampleTiming, 0);
+    const StatisticsSettings limits[] = {{.seconds = 1},
+                                         {.seconds = 7},
+                                         {.flags = kSampleLimit, .sample_k = 3},
+                                         {.flags = kSampleLimit, .sample_k = 1000}};
+    for (const StatisticsSettings& limit : limits) {
+        bench.settings() = limit;
+        const Meter meter = make_meter(bench.tracer().board, bench.target());
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            Traffic traffic = open_traffic(bench.tracer(), bench.target());
+            traffic.random = {seed};
+            for (int report = 0; report < 3; ++report) {
+                const Counters counters = measure(meter, traffic).counters;
+                const auto levels = std::span(counters).subspan(kFirstLevel, 4);
+                ASSERT_EQ(std::accumulate(levels.begin(), levels.end(), std::uint64_t{0}), counters[0])
+                    << +limit.seconds << " s, " << limit.sample_k << "k, seed " << seed << ", report "
+                    << report;
+                ASSERT_EQ(counters[kUnknownLevel], 0U);
+            }
+        }
+    }
 }
 
 Bytes status(std::uint8_t first_byte)

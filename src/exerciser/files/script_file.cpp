@@ -27,7 +27,7 @@ std::optional<std::vector<std::string>> parse_script(std::string_view contents)
 
 bool add_to_scriptfile(const std::string& path, std::string_view line)
 {
-    return append_to_file(path, std::string(line) + "\r\n");
+    return append_to_file(path, std::string(line) + "\n");
 }
 
 bool is_script_file(const std::string& path)

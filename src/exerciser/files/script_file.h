@@ -13,7 +13,7 @@ namespace tracova {
 /// A recorded carriage return comes back as an empty line, which sends the same.
 std::optional<std::vector<std::string>> parse_script(std::string_view contents);
 
-/// Appends a line to a script.
+/// Appends a line to a script, ended by a line feed.
 [[nodiscard]] bool add_to_scriptfile(const std::string& path, std::string_view line);
 
 /// Whether a path names an existing regular file that ends in ".scr".
