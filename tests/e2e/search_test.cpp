@@ -465,6 +465,7 @@ TEST(Count, CountsTheLinesAskedForWithinTheTrace)
     app.fill(LastLine, "-300");
     app.click("Count");
     app.wait_for_dialog("outside the trace");
+    app.picture("count-outside");
     EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
     app.press("Return");
     EXPECT_EQ(app.text(FirstLine), "0");
