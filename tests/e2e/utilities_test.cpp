@@ -163,6 +163,25 @@ TEST(Utilities, TheSelfTestStopsAtFailuresAndShowsItsResults)
     expect_reconnection(app, [&] { app.click("OK"); });
 }
 
+TEST(Utilities, ASelfTestThatTheTracerRefusesEndsAtOnce)
+{
+    App app("vme-monitor");
+    app.tracer().with([](sim::Tracer& tracer) {
+        tracer.faults.intercept = [](sim::Tracer& self, const sim::Packet& request) {
+            const bool refused = request.type == type::kSelfTest;
+            if (refused)
+                sim::send(self, {type::kError, {16}});
+            return refused;
+        };
+    });
+    app.choose({"Utilities", "Selftest"});
+    app.click("OK");
+    app.wait_for_dialog("The tracer reported an error");
+    app.press("Return");
+    app.wait_for_no_dialog();
+    EXPECT_TRUE(app.menu_entry({"Utilities", "Selftest"}).enabled);
+}
+
 TEST(Utilities, ResetsAndClearingAskFirst)
 {
     App app("vme");

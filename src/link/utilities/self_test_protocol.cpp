@@ -69,10 +69,14 @@ Msg run_self_test(int passes, const SelfTestSelection& boards, const SelfTestObs
     request.insert(request.end(), boards.begin(), boards.end());
     request.push_back(static_cast<std::uint8_t>(std::min(passes, kMaxPasses)));
     Msg result = send_request(TracerCommand::SelfTest, TracerCommand::SelfTest, request);
+    // The tracer reports at once on a test that it has begun, so an error in place of that report is its
+    // answer to the request.
+    bool begun = false;
     while (result == Msg::None) {
-        const auto packet = next_report();
+        const auto packet = begun ? next_report() : wait_for_prompt_answer(TracerCommand::SelfTest);
         if (!packet)
             return packet.error();
+        begun = true;
         ByteReader in((*packet)->data);
         switch (in.u8()) {
         case kProgress: observer.progress(read_text(in)); break;
