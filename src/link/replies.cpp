@@ -50,7 +50,8 @@ Result<PacketPtr> await(TracerCommand type, std::optional<Milliseconds> patience
     const std::vector<TracerCommand> outer = awaited();
     const Awaiting awaiting(type);
     const unsigned outages = outage_count();
-    Milliseconds last_heard = clock_now();
+    // Reports that arrive meanwhile, such as those of running statistics, say nothing of this answer.
+    const Milliseconds began = clock_now();
     while (tracer_reachable() && outage_count() == outages) {
         if (PacketPtr packet = receive_unclaimed(outer, type)) {
             if (packet->type == type)
@@ -58,8 +59,7 @@ Result<PacketPtr> await(TracerCommand type, std::optional<Milliseconds> patience
             if (packet->type == TracerCommand::Error)
                 return Msg::MissingReply;
             dispatch_packet(*packet);
-            last_heard = clock_now();
-        } else if (patience && clock_now() - last_heard > *patience) {
+        } else if (patience && clock_now() - began > *patience) {
             return Msg::MissingReply;
         } else if (const Msg error = idle(); error != Msg::None) {
             return error;

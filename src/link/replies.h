@@ -18,8 +18,8 @@ Result<PacketPtr> wait_for_answer(TracerCommand type);
 /// How long a tracer that answers pings may take over something that it owes at once.
 inline constexpr Milliseconds kReplyPatience{60'000};
 
-/// Like `wait_for_answer`, but gives up with `MissingReply` after `kReplyPatience` without any
-/// packet, as a bad line may have lost the request.
+/// Like `wait_for_answer`, but gives up with `MissingReply` when the packet has not come within
+/// `kReplyPatience`, as a bad line may have lost the request.
 Result<PacketPtr> wait_for_prompt_answer(TracerCommand type);
 
 /// Waits for at most `limit` ticks while the user interface runs; then `MissingReply`.

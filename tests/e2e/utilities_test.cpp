@@ -182,6 +182,24 @@ TEST(Utilities, ASelfTestThatTheTracerRefusesEndsAtOnce)
     EXPECT_TRUE(app.menu_entry({"Utilities", "Selftest"}).enabled);
 }
 
+TEST(Utilities, AQuestionThatTheTracerLostIsGivenUpWhileStatisticsReport)
+{
+    constexpr std::uint8_t kAskEco = 0x19;
+    App app("pci-compact");
+    // The program's patience, a minute, passes in a few seconds.
+    app.try_ask({"hurry", "10"});
+    app.choose({"Statistics"});
+    app.wait_for_window("Histogram");
+    app.press("F5");
+    app.tracer().with([](sim::Tracer& tracer) {
+        tracer.faults.intercept = [](sim::Tracer&, const sim::Packet& request) {
+            return request.type == kAskEco;
+        };
+    });
+    app.choose({"Utilities", "Special", "PCB Revision and ECO Level"});
+    app.wait_for_dialog("did not answer");
+}
+
 TEST(Utilities, ResetsAndClearingAskFirst)
 {
     App app("vme");
