@@ -174,6 +174,23 @@ TEST_F(Protocol, OnlyThe41stErrorInARowIsAFault)
     EXPECT_FALSE(xsend(create_buf(TracerCommand::Run)));
 }
 
+TEST_F(Protocol, TextInPlaceOfAnAnswerIsAFaultAndNotAnEndlessRepetition)
+{
+    // A Return in the terminal: a header whose first byte the start-up prompt answers with its text.
+    queue(TerminalText, {'\r'});
+    const Bytes prompt = [] {
+        const std::string text = "\n\rTYPE RETURN TO CONTINUE: ";
+        Bytes bytes;
+        for (int i = 0; i < 4; ++i)
+            bytes.insert(bytes.end(), text.begin(), text.end());
+        return bytes;
+    }();
+    const Bytes sent = say(prompt);
+    EXPECT_TRUE(comm_status(kTooManyErrors));
+    EXPECT_EQ(std::ranges::count(sent, '\r'), 1 + 40 + 1)
+        << "the header, and once for each error up to the 41st";
+}
+
 TEST_F(Protocol, ALineErrorStopsTheReceiver)
 {
     line_error = LineError::OverrunOrFraming;

@@ -163,6 +163,9 @@ void take_header_answer(std::uint8_t answer)
     if (answer != kAck && answer != kNak && answer != kBusy) {
         if (++protocol().unexpected < 2)
             return;
+        // Counted, so that a tracer that talks text instead, as at its start-up prompt, cannot keep the
+        // header going out again for every byte of it.
+        count_error();
         protocol().collision = true;
         return put_packet(protocol().outgoing.header);
     }
