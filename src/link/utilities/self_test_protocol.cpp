@@ -69,11 +69,10 @@ Msg run_self_test(int passes, const SelfTestSelection& boards, const SelfTestObs
     request.insert(request.end(), boards.begin(), boards.end());
     request.push_back(static_cast<std::uint8_t>(std::min(passes, kMaxPasses)));
     Msg result = send_request(TracerCommand::SelfTest, TracerCommand::SelfTest, request);
-    // The tracer reports at once on a test that it has begun, so an error in place of that report is its
-    // answer to the request.
+    // An error in place of the first report is the tracer's answer to the request: it has refused the test.
     bool begun = false;
     while (result == Msg::None) {
-        const auto packet = begun ? next_report() : wait_for_prompt_answer(TracerCommand::SelfTest);
+        const auto packet = begun ? next_report() : wait_for_answer(TracerCommand::SelfTest);
         if (!packet)
             return packet.error();
         begun = true;
