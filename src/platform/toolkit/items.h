@@ -22,9 +22,14 @@ int DLG_SimpleModal(Window& dialog);
 
 /// Lets the items act on an event, and gives the item that the user has chosen with it, else 0.
 /// Return chooses the default button (the focused one, if a button has the focus), Escape and the close box
-/// the cancel button, Space the focused item; Tab moves the focus. A mnemonic works with Alt, and without it
-/// unless the focused field takes that character.
+/// the cancel button, Space the focused item; Tab moves the focus. A mnemonic works as `DLG_IsMnemonicKey`
+/// says.
 int DLG_StdFilter(Window& dialog, Event& event);
+
+/// Whether a key may choose an item by its letter: with Alt always, without it only while no text field or
+/// pick list has the focus, so that a letter typed into one never acts elsewhere. Filters with hot keys of
+/// their own ask it too.
+bool DLG_IsMnemonicKey(const Window& dialog, const Event& event);
 
 bool DLG_HasItem(const Window& window, int item);
 

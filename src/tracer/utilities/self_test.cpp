@@ -209,7 +209,7 @@ void selftestmessage_dispose()
 int selftestdlog_filterproc(Window& dialog, Event& event)
 {
     const std::size_t board =
-        event.kind == EventKind::KeyDown ? kBoardKeys.find(to_upper(event.character)) : kBoardKeys.npos;
+        DLG_IsMnemonicKey(dialog, event) ? kBoardKeys.find(to_upper(event.character)) : kBoardKeys.npos;
     if (board == kBoardKeys.npos)
         return link_polling_filter(dialog, event);
     const int item = FirstBoard + static_cast<int>(board);

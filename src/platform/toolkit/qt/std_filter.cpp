@@ -98,11 +98,12 @@ bool use_mnemonic(Window& window, char letter)
     return true;
 }
 
-bool wants_character(const Item* focus, char character)
+/// A field that takes letters as text, even those that its picture refuses: one typed there must not act
+/// elsewhere.
+bool takes_letters(const Item* focus)
 {
-    if (focus && focus->kind == ItemKind::Edit)
-        return static_cast<const EditField*>(focus->widget)->takes(character);
-    return focus && focus->kind == ItemKind::PickList;
+    return focus && (focus->kind == ItemKind::Edit || focus->kind == ItemKind::PickList) &&
+           takes_focus(*focus);
 }
 
 /// The position in its menu of the entry that a choice item shows; 0 for none.
@@ -159,15 +160,13 @@ void key_on_item(Window& window, const Item& item, const Event& event)
 void handle_key(Window& window, const Event& event)
 {
     const Item* focus = find_item(window, window.focus);
-    const bool may_be_mnemonic =
-        event.character > ' ' && !event.ctrl && (event.alt || !wants_character(focus, event.character));
     if (event.key == Key::Tab)
         tab(window, event.shift);
     else if (event.key == Key::Return)
         click(window, return_button(window));
     else if (event.key == Key::Escape)
         click(window, window.cancel_item);
-    else if (may_be_mnemonic && use_mnemonic(window, event.character))
+    else if (DLG_IsMnemonicKey(window, event) && use_mnemonic(window, event.character))
         return;
     else if (focus && takes_focus(*focus))
         key_on_item(window, *focus, event);
@@ -214,6 +213,12 @@ void show_focus(Window& window)
         widget->setFocus(Qt::OtherFocusReason);
         widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     }
+}
+
+bool DLG_IsMnemonicKey(const Window& dialog, const Event& event)
+{
+    return event.kind == EventKind::KeyDown && event.character > ' ' && !event.ctrl &&
+           (event.alt || !takes_letters(find_item(dialog, dialog.focus)));
 }
 
 int DLG_GetFocus(const Window& window)
