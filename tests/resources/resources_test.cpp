@@ -68,8 +68,26 @@ void expect_own_mnemonic(std::set<char>& taken, const std::string& text)
     }
 }
 
+/// Tab goes as the eye reads: down the page, and up again only to the top of a column further right.
+void expect_tab_order_reads(const Window& window)
+{
+    const Item* before = nullptr;
+    for (const auto& item : window.items) {
+        if (!takes_focus(*item))
+            continue;
+        const Rect now = DLG_GetRect(window, item->number);
+        if (before) {
+            const Rect last = DLG_GetRect(window, before->number);
+            EXPECT_TRUE(now.bottom >= last.top || now.left > last.right)
+                << "Tab goes up from item " << before->number << " to item " << item->number;
+        }
+        before = item.get();
+    }
+}
+
 void expect_sound_layout(const Window& window)
 {
+    expect_tab_order_reads(window);
     std::set<int> numbers;
     std::set<char> mnemonics;
     std::vector<const Item*> placed;

@@ -430,12 +430,24 @@ void DLG_AddItem(Window& window, int item, const ItemSpec& spec, GridPlace place
                       spec.kind == ItemKind::Edit ? Qt::AlignLeft : Qt::Alignment());
     widget->show();
 
-    // Tab visits it where its grid stands, not behind the dialog's buttons.
+    // Tab visits it where it stands in its grid, row by row, and not behind the dialog's buttons.
     auto& items = window.items;
-    const auto in_grid = [&](auto& other) {
-        return other->widget == grid || other->widget->parentWidget() == grid;
+    const auto place_of = [&](const Item& other) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        layout->getItemPosition(layout->indexOf(other.widget), &row, &column, &rows, &columns);
+        return std::pair(row, column);
     };
-    std::rotate(std::find_if(items.rbegin() + 1, items.rend(), in_grid).base(), items.end() - 1, items.end());
+    const auto in_grid = [&](const auto& other) { return other->widget->parentWidget() == grid; };
+    std::unique_ptr<Item> added = std::move(items.back());
+    items.pop_back();
+    auto at = std::ranges::find(items, grid, [](const auto& other) { return other->widget; });
+    at = at == items.end() ? at : std::next(at);
+    while (at != items.end() && in_grid(*at) && place_of(**at) < place_of(*added))
+        ++at;
+    items.insert(at, std::move(added));
 }
 
 void DLG_AddItem(Window& window, int item, const ItemSpec& spec, Rect rect)
