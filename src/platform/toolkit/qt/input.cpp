@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWindow>
@@ -182,6 +183,26 @@ bool steps_from_lit_command(const QKeyEvent& input)
     }
 }
 
+/// Whether a key is the Escape that closes a menu of the bar. Qt would then keep the keys with the bar
+/// without lighting its title, so that Return ran a command nobody saw chosen; they go back to the window.
+bool escapes_bar_menu(const QObject& receiver, const QEvent& event)
+{
+    const auto* menu = qobject_cast<const QMenu*>(&receiver);
+    if (event.type() != QEvent::KeyPress || static_cast<const QKeyEvent&>(event).key() != Qt::Key_Escape ||
+        !menu || menu != QApplication::activePopupWidget())
+        return false;
+    const QList<QAction*> entries = toolkit().desktop->menuBar()->actions();
+    return std::ranges::any_of(entries, [&](const QAction* entry) { return entry->menu() == menu; });
+}
+
+void give_keys_back()
+{
+    close_menu_bar();
+    toolkit().desktop->menuBar()->clearFocus();
+    if (Window* window = keyboard_window())
+        show_focus(*window);
+}
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -189,6 +210,8 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
+        if (escapes_bar_menu(*receiver, *event))
+            QMetaObject::invokeMethod(qApp, give_keys_back, Qt::QueuedConnection);
         if (!event->isInputEvent() || toolkit().own_doing > 0 || QApplication::activePopupWidget())
             return false;
         if (receiver->isWindowType())
