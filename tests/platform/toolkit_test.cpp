@@ -9,6 +9,9 @@ namespace {
 
 constexpr DialogId kListWindow{2002};
 constexpr DialogId kValueBox{2032};
+/// A grid of boards above a field for the number of passes, and OK and Cancel below.
+constexpr DialogId kBoardsDialog{2036};
+enum BoardsItem { kBoards = 1, kPasses = 3, kBoardsOk, kBoardsCancel, kFirstBoard = 10 };
 constexpr int kField = 4;
 constexpr int kBody = 2;
 
@@ -39,6 +42,54 @@ TEST_F(Toolkit, AnEditFieldTakesOnlyWhatItsPictureAllows)
         }
         EXPECT_EQ(DLG_GetText(dialog, kField), after) << picture;
     }
+}
+
+TEST_F(Toolkit, ALetterTypedIntoATextFieldActsAsAMnemonicOnlyWithAlt)
+{
+    const struct {
+        int focus;
+        bool alt;
+        bool checked_after;
+        int focus_after;
+        const char* after;
+    } cases[] = {{kPasses, false, true, kPasses, "1"},
+                 {kPasses, true, false, kFirstBoard, "1"},
+                 {kBoardsOk, false, false, kFirstBoard, "1"}};
+    Window& dialog = DLOG_New(kBoardsDialog);
+    DLG_AddItem(dialog, kFirstBoard, {ItemKind::Check, "\x01VME Analyzer"}, GridPlace{kBoards});
+    // A picture that refuses the letter, as a line number's does.
+    DLG_SetPicture(dialog, kPasses, "^5U");
+    WND_Select(dialog);
+    for (const auto& [focus, alt, checked_after, focus_after, after] : cases) {
+        SCOPED_TRACE(testing::Message() << "focus " << focus << (alt ? ", Alt" : ""));
+        DLG_SetChecked(dialog, kFirstBoard);
+        DLG_SetText(dialog, kPasses, "1");
+        DLG_SetSelection(dialog, kPasses, {1, 1});
+        DLG_SetFocus(dialog, focus);
+        Event event = character_event('v');
+        event.alt = alt;
+        EXPECT_EQ(DLG_StdFilter(dialog, event), 0);
+        EXPECT_EQ(DLG_IsChecked(dialog, kFirstBoard), checked_after);
+        EXPECT_EQ(DLG_GetFocus(dialog), focus_after);
+        EXPECT_EQ(DLG_GetText(dialog, kPasses), after);
+    }
+}
+
+TEST_F(Toolkit, TabReadsAGridRowByRowWhateverOrderItsItemsCameIn)
+{
+    Window& dialog = DLOG_New(kBoardsDialog);
+    DLG_AddItem(dialog, kFirstBoard + 1, {ItemKind::Check, "Second"}, GridPlace{.grid = kBoards, .row = 1});
+    DLG_AddItem(dialog, kFirstBoard, {ItemKind::Check, "First"}, GridPlace{.grid = kBoards, .row = 0});
+    WND_Select(dialog);
+    DLG_SetFocus(dialog, kPasses);
+    std::vector<int> visited;
+    for (int press = 0; press < 5; ++press) {
+        Event tab = key_event(Key::Tab);
+        DLG_StdFilter(dialog, tab);
+        visited.push_back(DLG_GetFocus(dialog));
+    }
+    EXPECT_THAT(visited,
+                testing::ElementsAre(kBoardsOk, kBoardsCancel, kFirstBoard, kFirstBoard + 1, kPasses));
 }
 
 TEST_F(Toolkit, AListCountsPartlyVisibleCellsAndScrollsWithinItself)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 namespace tracova::x11 {
@@ -90,6 +91,50 @@ TEST(MenuBar, OpensOnAClickAfterATraceOrTheSetupHasComeToTheFront)
         << "The setup has not come to the front";
     expect_opens_on_click(session, Trace);
 }
+
+/// How a hand opens a menu of the bar.
+struct Opener {
+    const char* name;
+    std::function<void(XSession&)> open;
+};
+
+void PrintTo(const Opener& opener, std::ostream* out)
+{
+    *out << opener.name;
+}
+
+class AfterEscape : public testing::TestWithParam<Opener> {};
+
+// No title is lit then, so the keys must be the window's again: Down moves the setup's cursor, and neither
+// it nor Space opens a menu.
+TEST_P(AfterEscape, NoKeyReopensTheMenu)
+{
+    XSession session({});
+    session.start();
+    GetParam().open(session);
+    ASSERT_TRUE(session.wait_until([&] { return session.menu_is_open(); }, kMenuPatience));
+    session.press("Escape");
+    ASSERT_TRUE(session.wait_until([&] { return !session.menu_is_open(); }, kMenuPatience));
+    for (const char* key : {"Down", "space"}) {
+        session.press(key);
+        if (session.wait_until([&] { return session.menu_is_open(); }, kStayingOpen)) {
+            ADD_FAILURE() << key << " has opened a menu";
+            close_menus(session);
+        }
+    }
+    expect_opens_on_click(session, Edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuBar, AfterEscape,
+                         testing::Values(Opener{"Click",
+                                                [](XSession& session) {
+                                                    session.rest_on(session.bar_titles()[File]);
+                                                    session.click();
+                                                }},
+                                         Opener{"F10", [](XSession& session) { session.press("F10"); }},
+                                         Opener{"AltAndALetter",
+                                                [](XSession& session) { session.press("Alt_L+e"); }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 /// A window that a toolbar button brings to the front, and how many titles its bar has.
 struct ToolbarCase {
