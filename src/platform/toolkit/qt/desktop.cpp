@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QTimer>
 
 namespace tracova {
 namespace {
@@ -151,8 +150,6 @@ void WX_Start(int& argc, char** argv)
     // After the client area's own filter, so that it sees Ctrl+Tab first.
     install_input_filter();
 
-    // Nothing listens: the tick only ends the event loop's sleep.
-    (new QTimer(application.get()))->start(kTick);
     set_wait_presenter(present_while_busy);
 }
 
