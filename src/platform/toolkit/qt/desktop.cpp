@@ -27,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        if (input_blocked(nullptr))
+        if (input_blocked(nullptr) || toolkit().waiting > 0)
             WX_Beep();
         else if (toolkit().desktop_procs.close)
             post_command(toolkit().desktop_procs.close);
