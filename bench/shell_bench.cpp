@@ -48,7 +48,7 @@ int main()
                  start / best_seconds_of(start_empty_window, kRuns), Limit::AtMost, 2);
 
     App app("vme");
-    print_figure("Idle on line, in percent of a core", idle_load(app), Limit::AtMost, 1);
+    print_figure("Idle on line, in percent of a core", idle_load(app), Limit::AtMost, 0.5);
     app.choose({"File", "Exit"});
-    print_figure("Idle under a modal box, in percent of a core", idle_load(app), Limit::AtMost, 1);
+    print_figure("Idle under a modal box, in percent of a core", idle_load(app), Limit::AtMost, 0.5);
 }

@@ -1,5 +1,6 @@
 #include "simulator/server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -42,12 +43,17 @@ int fail(const std::string& message)
     return EXIT_FAILURE;
 }
 
-int serve(const Board& board, const Options& options, const std::string& link)
+int serve(const Board& board, const Options& options, const std::string& link,
+          const std::vector<std::uint8_t>& ignored)
 {
     auto tracer = make_tracer(board, options);
     if (!tracer)
         return fail(fmt::format(
             "the model files of '{}' are missing or damaged; they belong beside the program", board.name));
+    if (!ignored.empty())
+        (*tracer)->faults.intercept = [ignored](Tracer&, const Packet& request) {
+            return std::ranges::find(ignored, request.type) != ignored.end();
+        };
     const sigset_t signals = block_signals();
     Server server(std::move(*tracer), link);
     if (!server.plug_in())
@@ -89,6 +95,8 @@ int main(int argc, char** argv)
     app.add_option("--self-test-step", step_seconds, "Seconds between the reports of the self test")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    std::vector<std::uint8_t> ignored;
+    app.add_option("--ignore", ignored, "Swallow every request of this type, a number, without an answer");
     CLI11_PARSE(app, argc, argv);
     const auto in_time = [](double seconds) {
         return std::chrono::duration_cast<Time>(std::chrono::duration<double>(seconds));
@@ -105,5 +113,5 @@ int main(int argc, char** argv)
         return fail(fmt::format("there is no board '{}'; see --list-boards", board_name));
     if (link.empty())
         return fail("--link PATH is required; see --help");
-    return serve(*board, options, link);
+    return serve(*board, options, link, ignored);
 }

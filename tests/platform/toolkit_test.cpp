@@ -1,6 +1,12 @@
+#include "platform/system/comm_pump.h"
 #include "platform/toolkit/items.h"
 #include "platform/toolkit/lists.h"
+#include "platform/toolkit/qt/toolkit.h"
 #include "support/running_toolkit.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -17,7 +23,7 @@ constexpr int kBody = 2;
 
 class Toolkit : public testing::Test {
 protected:
-    RunningToolkit toolkit_;
+    RunningToolkit running_;
 };
 
 TEST_F(Toolkit, AnEditFieldTakesOnlyWhatItsPictureAllows)
@@ -152,6 +158,32 @@ TEST_F(Toolkit, ATimerDoesNotMakeUpForMissedCalls)
         EVNT_System(event);
     }
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Toolkit, AWaitForTheTracerKeepsKeysForLaterAndDropsClicks)
+{
+    Window& dialog = DLOG_New(kValueBox);
+    WND_Select(dialog);
+    EVNT_FlushAll();
+    const int beeps = toolkit().beeps;
+    QWindow* handle = dialog.surface->windowHandle();
+    const QPointF inside(10, 10);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const auto buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(handle, new QMouseEvent(type, inside, handle->mapToGlobal(inside),
+                                                            Qt::LeftButton, buttons, Qt::NoModifier));
+    }
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(handle, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
+    present_while_waiting();
+
+    std::vector<EventKind> after_the_wait;
+    for (Event event = EVNT_Poll(); event.kind != EventKind::Null; event = EVNT_Poll()) {
+        if (event.kind != EventKind::Task) // the mark of a press
+            after_the_wait.push_back(event.kind);
+    }
+    EXPECT_THAT(after_the_wait, testing::ElementsAre(EventKind::KeyDown, EventKind::KeyUp));
+    EXPECT_EQ(toolkit().beeps - beeps, 1);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // A box that is shown while the program waits for the tracer is drawn at once, although no input is
-// taken meanwhile.
+// taken meanwhile; and a wait does not look like a hang.
 
 #include "x11/x_session.h"
 
@@ -12,6 +12,10 @@ namespace {
 constexpr milliseconds kDrawingPatience{1000};
 constexpr milliseconds kMenuPatience{3000};
 constexpr std::uint32_t kProgressBlue = 0x0000A8;
+/// Asks the tracer for its clock.
+constexpr const char* kAskClock = "0x18";
+/// A desktop offers to end a program that has not answered its ping within a few seconds.
+constexpr milliseconds kPingPatience{1000};
 
 /// Waits for a window with a title, other than one that is known, and tells whether it was drawn in time.
 bool drawn_in_time(XSession& session, const std::string& title, std::optional<unsigned long> known = {},
@@ -91,6 +95,32 @@ TEST(BusyLink, DrawsTheProgressOfTheSelfTest)
     session.type("2"); // passes, in place of the 1 that is selected
     session.press("Return");
     EXPECT_TRUE(drawn_in_time(session, "Selftest", choice)) << "The self test's progress box stands empty";
+}
+
+TEST(BusyLink, AWaitForALostAnswerStillDrawsAndAnswersTheDesktop)
+{
+    // The tracer never answers, so the program waits out the reply's minute, taking no input.
+    XSession session({.simulator_options = {"--ignore", kAskClock}});
+    session.start();
+    choose(session, "u", "p"); // Special
+    session.press("t");        // Time and Date
+    ASSERT_TRUE(session.wait_until([&] { return !session.menu_is_open(); }, kMenuPatience));
+    const auto desktop = session.find_window("Tracova");
+    ASSERT_TRUE(desktop);
+    EXPECT_TRUE(session.answers_ping(*desktop, kPingPatience)) << "A desktop would offer to end the program";
+
+    const Box whole = session.box_of(*desktop);
+    const Box part{whole.x + whole.width / 4, whole.y + whole.height / 4, whole.width / 2, whole.height / 2};
+    constexpr std::uint32_t kRed = 0xFF0000;
+    session.uncover(session.cover(part, kRed));
+    EXPECT_TRUE(
+        session.wait_until([&] { return session.grab(part).pixels_like(kRed) == 0; }, kDrawingPatience))
+        << "The windows that were uncovered are not drawn again";
+    EXPECT_TRUE(session.answers_ping(*desktop, kPingPatience)) << "A desktop would offer to end the program";
+
+    // All that happened within the wait.
+    EXPECT_FALSE(session.find_window("Time and Date"));
+    EXPECT_FALSE(session.menu_is_open());
 }
 
 } // namespace

@@ -516,6 +516,64 @@ void XSession::reset_tracer()
     kill(simulator_.pid(), SIGUSR1);
 }
 
+unsigned long XSession::cover(const Box& box, std::uint32_t colour)
+{
+    Display* display = as_display(display_);
+    const ::Window sheet = XCreateSimpleWindow(display, DefaultRootWindow(display), box.x, box.y,
+                                               static_cast<unsigned>(box.width),
+                                               static_cast<unsigned>(box.height), 0, colour, colour);
+    // Placed where it is asked, and without a frame.
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(display, sheet, CWOverrideRedirect, &attributes);
+    XMapRaised(display, sheet);
+    XSync(display, False);
+    if (!wait_until([&] { return grab(box).pixels_like(colour) == box.width * box.height; }))
+        throw std::runtime_error("The covering window does not show");
+    return sheet;
+}
+
+void XSession::uncover(unsigned long sheet)
+{
+    XDestroyWindow(as_display(display_), sheet);
+    XSync(as_display(display_), False);
+}
+
+bool XSession::answers_ping(unsigned long window, milliseconds limit)
+{
+    Display* display = as_display(display_);
+    const ::Window root = DefaultRootWindow(display);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    // The answer goes to the root window, where the window manager listens.
+    XSelectInput(display, root, StructureNotifyMask);
+    static long stamp = 0;
+    XEvent asked{};
+    asked.xclient.type = ClientMessage;
+    asked.xclient.window = window;
+    asked.xclient.message_type = protocols;
+    asked.xclient.format = 32;
+    asked.xclient.data.l[0] = static_cast<long>(ping);
+    asked.xclient.data.l[1] = ++stamp;
+    asked.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &asked);
+    XSync(display, False);
+    const bool answered = wait_until(
+        [&] {
+            XEvent event{};
+            while (XCheckTypedWindowEvent(display, root, ClientMessage, &event)) {
+                const XClientMessageEvent& answer = event.xclient;
+                if (answer.message_type == protocols && answer.data.l[0] == static_cast<long>(ping) &&
+                    answer.data.l[1] == stamp && answer.data.l[2] == static_cast<long>(window))
+                    return true;
+            }
+            return false;
+        },
+        limit);
+    XSelectInput(display, root, NoEventMask);
+    return answered;
+}
+
 bool XSession::wait_until(const std::function<bool()>& done, milliseconds limit) const
 {
     const auto end = Clock::now() + limit;

@@ -111,6 +111,14 @@ public:
     /// Presses the simulated board's reset button.
     void reset_tracer();
 
+    // What other programs do
+
+    /// Puts a window of one colour over a part of the screen, and waits until it shows. Gives the window.
+    unsigned long cover(const Box& box, std::uint32_t colour);
+    void uncover(unsigned long sheet);
+    /// Asks a window, as a desktop does, whether its program still responds; tells whether it answered.
+    bool answers_ping(unsigned long window, milliseconds limit);
+
     /// Polls until `done` holds, for at most `limit`. Tells whether it held.
     bool wait_until(const std::function<bool()>& done, milliseconds limit = milliseconds(20000)) const;
 

@@ -41,6 +41,12 @@ void clock_sleep(Milliseconds duration)
     current_clock->sleep(duration);
 }
 
+Milliseconds system_time_until(Milliseconds moment)
+{
+    const Milliseconds left = moment - clock_now();
+    return left > Milliseconds{0} ? current_clock->system_time(left) : Milliseconds{0};
+}
+
 CalendarTime local_time()
 {
     const std::time_t seconds = wall_seconds();

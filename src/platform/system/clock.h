@@ -9,7 +9,7 @@ namespace tracova {
 
 using Milliseconds = std::chrono::milliseconds;
 
-/// The unit of `EVNT_Delay`, and the interval of idle events.
+/// The unit of `EVNT_Delay`, and of the presenting of windows while the program waits for the tracer.
 constexpr Milliseconds kTick{17};
 
 /// What tests replace so that they need not sleep.
@@ -19,6 +19,8 @@ public:
     virtual Milliseconds now() = 0;
     virtual std::int64_t wall_seconds() = 0;
     virtual void sleep(Milliseconds duration) = 0;
+    /// How long the system's clock takes to let `duration` of this one pass.
+    virtual Milliseconds system_time(Milliseconds duration) { return duration; }
 };
 
 /// Puts another clock in place; null brings the system's back.
@@ -31,6 +33,9 @@ Milliseconds clock_now();
 std::int64_t wall_seconds();
 
 void clock_sleep(Milliseconds duration);
+
+/// The time on the system's clock until this clock shows `moment`; zero once it has.
+Milliseconds system_time_until(Milliseconds moment);
 
 struct CalendarTime {
     int year = 1970;

@@ -54,6 +54,11 @@ void set_comm_source(const CommSource& source)
     timer_due = clock_now() + source.interval;
 }
 
+std::optional<Milliseconds> comm_timer_due()
+{
+    return served.port ? std::optional(timer_due) : std::nullopt;
+}
+
 bool comm_event_loop()
 {
     if (!served.port)

@@ -6,6 +6,7 @@
 #include "platform/system/clock.h"
 
 #include <functional>
+#include <optional>
 
 namespace tracova {
 
@@ -25,6 +26,9 @@ void set_comm_source(const CommSource& source);
 /// Dispatches one serial notification, else one due timer message. Tells whether there was one.
 /// Never waits, and may be re-entered from its own handlers. The toolkit's event loop calls it on every pass.
 bool comm_event_loop();
+
+/// When the next timer message is due, while a port is served.
+std::optional<Milliseconds> comm_timer_due();
 
 /// Like `comm_event_loop`, but sleeps for up to `patience` until there is a message.
 void comm_event_wait(Milliseconds patience);

@@ -410,6 +410,9 @@ Reply picture(const Words& arguments)
 Reply pause(const Words&)
 {
     paused_until = clock_now() + kTick;
+    // Wakes the event loop when the pause is over.
+    static UiTimer end_of_pause;
+    end_of_pause.start(kTick, [] { end_of_pause.stop(); });
     return {};
 }
 

@@ -55,6 +55,10 @@ public:
     }
     std::int64_t wall_seconds() override { return wall_start_ + (now() - start_).count() / std::milli::den; }
     void sleep(Milliseconds duration) override { std::this_thread::sleep_for(duration / factor_); }
+    Milliseconds system_time(Milliseconds duration) override
+    {
+        return (duration + Milliseconds(factor_ - 1)) / factor_;
+    }
 
 private:
     using Steady = std::chrono::steady_clock;

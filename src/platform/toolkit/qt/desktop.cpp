@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QTimer>
 
 namespace tracova {
 namespace {
@@ -28,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        if (input_blocked(nullptr))
+        if (input_blocked(nullptr) || toolkit().waiting > 0)
             WX_Beep();
         else if (toolkit().desktop_procs.close)
             post_command(toolkit().desktop_procs.close);
@@ -151,8 +150,6 @@ void WX_Start(int& argc, char** argv)
     // After the client area's own filter, so that it sees Ctrl+Tab first.
     install_input_filter();
 
-    // Nothing listens: the tick only ends the event loop's sleep.
-    (new QTimer(application.get()))->start(kTick);
     set_wait_presenter(present_while_busy);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/toolkit/qt/toolkit.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -45,6 +46,47 @@ bool serve_link()
     return served > 0;
 }
 
+/// The next moment at which something falls due without an event of the window system: a timer's call, or
+/// the link's.
+std::optional<Milliseconds> next_due()
+{
+    std::optional<Milliseconds> due = comm_timer_due();
+    // Under a capture the timers wait, and a call that is missed is not made up for.
+    if (toolkit().captures.empty()) {
+        for (const auto& [timer, schedule] : timers())
+            due = std::min(due.value_or(schedule.due), schedule.due);
+    }
+    return due;
+}
+
+/// Ends Qt's sleep when the next thing falls due.
+QTimer& alarm()
+{
+    // Goes with the application, and comes again with the next.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    return *timer;
+}
+
+/// Lets Qt deliver what it has, sleeping first until it has something or the next thing falls due.
+void sleep_in_qt()
+{
+    const std::optional<Milliseconds> due = next_due();
+    if (due && system_time_until(*due) == Milliseconds{0}) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    if (due)
+        alarm().start(system_time_until(*due));
+    else
+        alarm().stop();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 /// What goes on during a wait that takes no events from the queue.
 void serve_while_waiting()
 {
@@ -58,8 +100,10 @@ void run_qt(bool sleep)
 {
     if (toolkit().on_idle && toolkit().queue.empty())
         toolkit().on_idle();
-    sleep = sleep && !std::exchange(stay_awake, false) && toolkit().queue.empty();
-    QCoreApplication::processEvents(sleep ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    if (sleep && !std::exchange(stay_awake, false) && toolkit().queue.empty())
+        sleep_in_qt();
+    else
+        QCoreApplication::processEvents();
 }
 
 std::optional<Event> due_timer()
@@ -162,7 +206,7 @@ std::deque<Event>::iterator wait_for_pointer()
             break;
         present_windows();
         serve_while_waiting();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        sleep_in_qt();
     }
     return queue.end();
 }

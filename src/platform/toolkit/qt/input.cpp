@@ -212,7 +212,13 @@ protected:
     {
         if (escapes_bar_menu(*receiver, *event))
             QMetaObject::invokeMethod(qApp, give_keys_back, Qt::QueuedConnection);
-        if (!event->isInputEvent() || toolkit().own_doing > 0 || QApplication::activePopupWidget())
+        if (!event->isInputEvent() || toolkit().own_doing > 0)
+            return false;
+        if (toolkit().waiting > 0) {
+            if (const std::optional<bool> held = hold_while_waiting(*receiver, *event))
+                return *held;
+        }
+        if (QApplication::activePopupWidget())
             return false;
         if (receiver->isWindowType())
             return shut_out(*static_cast<QWindow*>(receiver), *event);
@@ -240,6 +246,40 @@ protected:
     }
 
 private:
+    /// While the program waits for the tracer, keys for its windows are queued for later, as typing ahead
+    /// goes to the window that has the keyboard then. A click is dropped with a beep, with all that the
+    /// button does until it comes up: it was aimed at what the screen showed, which the wait may have
+    /// changed, and it must not act a minute later. Gives nothing for what goes on as at other times: the
+    /// rest of a click that began before the wait.
+    std::optional<bool> hold_while_waiting(QObject& receiver, QEvent& event)
+    {
+        const QEvent::Type type = event.type();
+        const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        const bool rest_of_click = type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+        if (!receiver.isWindowType()) {
+            auto* widget = dynamic_cast<QWidget*>(&receiver);
+            if (type == QEvent::ShortcutOverride) {
+                // No shortcut runs: the key comes as a press, and is queued.
+                event.setAccepted(true);
+                return true;
+            }
+            if (key && widget && is_ours(widget->window()))
+                return push_key(static_cast<QKeyEvent&>(event));
+            return rest_of_click && !dropping_click_ ? std::nullopt : std::optional(true);
+        }
+        const QWidget* top_level = QWidget::find(static_cast<QWindow&>(receiver).winId());
+        if (key)
+            return top_level && is_ours(top_level) ? std::optional(false) : std::optional(true);
+        if (rest_of_click && !dropping_click_)
+            return std::nullopt;
+        if (press && !dropping_click_)
+            WX_Beep();
+        if (press || rest_of_click)
+            dropping_click_ = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        return true;
+    }
+
     /// Stops a press at the window's edge, before Qt moves the focus for it.
     static bool shut_out(const QWindow& handle, const QEvent& event)
     {
@@ -260,6 +300,11 @@ private:
             return true;
         if (dynamic_cast<QMenuBar*>(&widget) && !input_blocked(nullptr))
             return false;
+        return push_key(input);
+    }
+
+    static bool push_key(const QKeyEvent& input)
+    {
         Event event;
         if (input.type() == QEvent::KeyPress)
             event = translate_key(input);
@@ -337,6 +382,7 @@ private:
 
     bool double_click_ = false;
     bool activating_ = false;
+    bool dropping_click_ = false;
     int wheel_ = 0;
 };
 

@@ -106,7 +106,10 @@ void present_while_busy()
         if (std::exchange(window.drawn_on, false))
             window.surface->update();
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Input too is taken from the window system, so that none of it acts once the wait is over.
+    ++kit.waiting;
+    QCoreApplication::processEvents();
+    --kit.waiting;
 }
 
 void present_windows()

@@ -42,6 +42,8 @@ struct Toolkit {
     std::deque<Event> queue;
     /// Qt is acting for the toolkit, so that what it reports meanwhile is not the user's doing.
     int own_doing = 0;
+    /// A wait for the tracer lets Qt run: no input acts meanwhile.
+    int waiting = 0;
     int beeps = 0;
 
     /// Called whenever an event loop has nothing to do. Tests drive the program from here.
@@ -125,7 +127,8 @@ void sync_toolbar();
 void present_windows();
 
 /// What a wait that serves only the link shows: the dialogs drawn anew, the documents as they were drawn,
-/// and the paint and expose events of the window system, but no input.
+/// and the paint and expose events of the window system. It answers the window system meanwhile, but no
+/// input acts: keys wait in the queue, and clicks are dropped.
 void present_while_busy();
 
 QFont qt_font(const Font& font);

@@ -230,7 +230,7 @@ void Surface::paintEvent(QPaintEvent*)
 void Surface::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (input_blocked(&owner))
+    if (input_blocked(&owner) || toolkit().waiting > 0)
         WX_Beep();
     else if (owner.cancel_item != 0 && DLG_IsEnabled(owner, owner.cancel_item))
         post_item_event(owner, owner.cancel_item, ItemAction::Chosen);
