@@ -1,9 +1,7 @@
 #include "platform/system/qt_text.h"
 #include "platform/toolkit/qt/toolkit.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QRegularExpression>
 
@@ -37,9 +35,8 @@ bool WX_ChooseFile(FileDialog& request)
     WX_SetCursor(Cursor::Normal);
     present_windows();
     const Window* above = WND_FrontDialog();
-    // It starts in the current directory, not in the one that Qt remembers.
     QFileDialog dialog(above ? static_cast<QWidget*>(above->surface) : toolkit().desktop,
-                       to_qt(request.title), QDir::currentPath());
+                       to_qt(request.title));
     // Qt's own dialog ignores case in patterns and leaves the event loop, and so the link, to us.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -57,10 +54,7 @@ bool WX_ChooseFile(FileDialog& request)
         return false;
     request.filter = std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())), 0);
     dialog.setDefaultSuffix(suffix_for(request));
-    const QString chosen = dialog.selectedFiles().constFirst();
-    request.path = QFile::encodeName(chosen).toStdString();
-    // As the system's own dialogs do: the next one starts in the folder of the file chosen.
-    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    request.path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     return true;
 }
 
