@@ -41,6 +41,7 @@ TEST(CountReport, WorksOutEveryFigureOfAReply)
     SetupRecord setup;
     const CountReport report = make_count_report(result, setup);
     EXPECT_EQ(report.bytes, "400");
+    EXPECT_EQ(report.elapsed, "6.000us");
     EXPECT_EQ(report.rate, "66.67");
     EXPECT_EQ(report.burst_length, "4.25");
     EXPECT_EQ(report.wait_states, "0.07");

@@ -482,6 +482,19 @@ TEST(Count, CountsTheLinesAskedForWithinTheTrace)
     EXPECT_FALSE(app.menu_entry({"Count"}).enabled);
 }
 
+TEST(Count, ARateKeepsItsTwoPlacesBeforeThePoint)
+{
+    enum { FirstLine = 4, LastLine = 5, Elapsed = 11, Rate = 12 };
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    acquire_counting_trace(app);
+    app.choose({"Count"});
+    app.fill(FirstLine, "0");
+    app.fill(LastLine, "0");
+    app.click("Count");
+    app.wait_until([&] { return app.text(Elapsed) == "0ns"; });
+    EXPECT_EQ(app.text(Rate), " 0.00");
+}
+
 TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
 {
     App app({.board = "vme", .options = {.depth = kSamples}});

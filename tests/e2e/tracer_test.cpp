@@ -2,6 +2,8 @@
 #include "platform/system/profile.h"
 #include "rig/app.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 namespace tracova {
@@ -234,6 +236,14 @@ TEST(Tracer, AnOverheatedTimingBoardLosesItsTraceEvenInMidUpload)
     app.press("F5");
     app.wait_for_dialog("You may continue to use the PCI state analyzer");
     app.picture("temperature-alarm");
+    // The alarm's lamp blinks on under the box.
+    std::set<std::string> looks;
+    app.wait_until(
+        [&] {
+            looks.insert(app.status_look(1, 7));
+            return looks.size() == 2;
+        },
+        "the lamp to blink");
     app.click("OK");
     EXPECT_THAT(app.windows(), Not(Contains(HasSubstr(kTrace))));
     EXPECT_EQ(app.status(1, 7), "Temp Alarm");

@@ -539,6 +539,11 @@ std::string App::status(int line, int field)
     return ask({"status", word(line), word(field)}).at(0);
 }
 
+std::string App::status_look(int line, int field)
+{
+    return ask({"status look", word(line), word(field)}).at(0);
+}
+
 Colour App::pixel(Point where)
 {
     return static_cast<Colour>(std::stoul(ask({"pixel", word(where)}).at(0)));

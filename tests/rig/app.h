@@ -164,6 +164,8 @@ public:
     Rect visible_cells(int item);
 
     std::string status(int line = 1, int field = 1);
+    /// Stands for how a field of the status bar looks: two looks are the same picture or not.
+    std::string status_look(int line, int field);
     /// Where a field of the status bar lies on the desktop; empty when it does not show.
     Rect status_rect(int line, int field);
     /// The colour of a point of the window's own drawing.

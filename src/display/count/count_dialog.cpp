@@ -148,7 +148,7 @@ struct CountDialog {
     {
         const CountReport report = make_count_report(result, *trace.setup);
         for (const auto& [item, text, unit] : layout.results)
-            DLG_SetText(dialog, item, std::string(trimmed(report.*text)) + std::string(unit));
+            DLG_SetText(dialog, item, report.*text + std::string(unit));
         colour_results(kBlack);
         counted = {&layout == &kPciLayout ? result.first_line : lines.first, result.last_line};
         show_lines(*counted);

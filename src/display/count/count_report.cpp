@@ -1,5 +1,7 @@
 #include "display/count/count_report.h"
 
+#include "platform/system/text.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -76,7 +78,8 @@ CountReport make_count_report(const CountResult& result, const SetupRecord& setu
 {
     const double cycles = bus_cycles(result, setup);
     return {.bytes = std::to_string(result.bytes),
-            .elapsed = TimeToStr(result.elapsed),
+            // The readout's fixed width lines up a column; a field shows the time alone.
+            .elapsed = std::string(trimmed(TimeToStr(result.elapsed))),
             .rate = megabytes_per_second(result),
             .burst_length = from_hundredths(result.burst_length, 1),
             .wait_states = result.wait_states < 0 ? "Invalid" : from_hundredths(result.wait_states, 1),

@@ -90,24 +90,36 @@ void wave_draw_ruler(const Grid& grid)
     }
 }
 
-void draw_timediffs(const Grid& grid)
+std::vector<Rect> readout_boxes(std::span<const ReadoutItem> items, int char_width, int bottom)
 {
     constexpr int kGap = 8;
+    std::vector<Rect> boxes;
+    int before = -1;
+    for (const ReadoutItem& item : items) {
+        const int left = before + static_cast<int>(readout_label(item.id).size()) * char_width + kGap;
+        before = left + kReadoutCharacters * char_width + 2 * kPadding;
+        boxes.push_back({left, kPadding, before, bottom});
+    }
+    return boxes;
+}
+
+void draw_timediffs(const Grid& grid)
+{
+    constexpr int kLabelGap = 3;
     const Rect strip = wave_layout_rects(grid).readout;
     const FontInfo font = FONT_GetFontInfo();
     const int baseline = (strip.bottom + font.ascent - font.descent + 1) / 2;
+    const std::vector<ReadoutItem>& items = grid.state.readout;
+    const std::vector<Rect> boxes = readout_boxes(items, font.char_width, strip.bottom - kPadding);
 
     Canvas canvas = strip_canvas(grid.window, strip);
-    int x = kPadding;
-    for (const auto& [id, text] : grid.state.readout) {
-        const std::string_view label = readout_label(id);
-        const int left = x + WX_StringWidth(label) + kPadding;
-        const Rect box{left, kPadding, left + kReadoutCharacters * font.char_width + 2 * kPadding,
-                       strip.bottom - kPadding};
-        canvas.text({x, baseline}, label);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view label = readout_label(items[i].id);
+        const std::string_view text = trimmed(items[i].text);
+        const Rect box = boxes[i];
+        canvas.text({box.left - WX_StringWidth(label) - kLabelGap, baseline}, label);
         draw_sunken_frame(canvas, box);
-        canvas.text({box.right - kPadding - WX_StringWidth(trimmed(text)), baseline}, trimmed(text));
-        x = box.right + kGap;
+        canvas.text({box.right - kPadding - WX_StringWidth(text), baseline}, text);
     }
 }
 

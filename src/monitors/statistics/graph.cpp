@@ -183,8 +183,21 @@ std::string_view label_of(const Drawing& drawing, const StatBar& bar, LabelLine 
     return line == FirstValueLine ? element.labelLine1 : element.labelLine2;
 }
 
-/// Draws one line of text under the bars, small enough for no two texts to touch. The figures of a line
-/// shrink together, to be compared; a long title shrinks alone.
+/// The font of the texts under the bars: all three lines at one size, small enough for no two texts to
+/// touch.
+Font label_font(const Drawing& drawing)
+{
+    const std::vector<StatBar>& bars = drawing.graph.bars;
+    const int room = drawing.layout.labels.width() / static_cast<int>(bars.size()) * 9 / 10;
+    Font font = drawing.layout.font;
+    for (const LabelLine line : {TitleLine, FirstValueLine, SecondValueLine}) {
+        for (const StatBar& bar : bars)
+            fit_font(font, label_of(drawing, bar, line), room);
+    }
+    return font;
+}
+
+/// Draws one line of text under the bars.
 void draw_label_line(const Drawing& drawing, LabelLine line)
 {
     const std::vector<StatBar>& bars = drawing.graph.bars;
@@ -194,30 +207,22 @@ void draw_label_line(const Drawing& drawing, LabelLine line)
     const Rect row = Rect::sized(band.left, band.top + 1 + line * pitch + size / 8, band.width(), pitch);
     Canvas canvas = drawing.canvas(row);
     canvas.erase(row);
-
-    const int room = band.width() / static_cast<int>(bars.size()) * 9 / 10;
-    Font font = canvas.font;
-    if (line != TitleLine) {
-        for (const StatBar& bar : bars)
-            fit_font(font, label_of(drawing, bar, line), room);
-    }
+    canvas.font = label_font(drawing);
     for (std::size_t place = 0; place < bars.size(); ++place) {
-        const std::string_view text = label_of(drawing, bars[place], line);
         const Rect column = bar_column(drawing, place);
-        canvas.font = font;
-        fit_font(canvas.font, text, room);
-        draw_centred(canvas, text, (column.left + column.right) / 2, row.top + size - 1);
+        draw_centred(canvas, label_of(drawing, bars[place], line), (column.left + column.right) / 2,
+                     row.top + size - 1);
     }
 }
 
-void draw_histogram(const Drawing& drawing, Redraw redraw)
+void draw_histogram(const Drawing& drawing)
 {
     draw_samples_line(drawing);
     if (drawing.graph.bars.empty())
         return;
     draw_bars(drawing);
-    if (redraw == Redraw::Everything)
-        draw_label_line(drawing, TitleLine);
+    // A figure that grows can shrink the titles along with it.
+    draw_label_line(drawing, TitleLine);
     draw_label_line(drawing, FirstValueLine);
     draw_label_line(drawing, SecondValueLine);
 }
@@ -266,7 +271,7 @@ void draw_graph(Window& window, const StatWindow& graph, const StatEngine& engin
         draw_base_line(drawing);
     }
     if (histogram)
-        draw_histogram(drawing, redraw);
+        draw_histogram(drawing);
     else
         draw_curve(drawing);
 }

@@ -87,8 +87,6 @@ void show_line(int line)
 
 void blink()
 {
-    if (WND_FrontDialog())
-        return;
     blink_dark = !blink_dark;
     for (int line = kMainStatusLine; line <= kConsoleStatusLine; ++line) {
         if (std::ranges::count(fields_of(line), LedMode::Blinking, &StatusField::led_mode) > 0)

@@ -346,6 +346,17 @@ Reply status(const Words& arguments)
     return {{field ? from_qt(field->text()) : ""}};
 }
 
+/// A digest of how a field of the status bar looks, its lamp included.
+Reply status_look(const Words& arguments)
+{
+    auto* field =
+        toolkit().desktop->findChild<QLabel*>(to_qt("status " + arguments.at(0) + ' ' + arguments.at(1)));
+    if (!field)
+        return {{""}};
+    const QImage look = field->grab().toImage();
+    return {{std::to_string(qHash(QByteArrayView(look.constBits(), look.sizeInBytes())))}};
+}
+
 Reply pixel(const Words& arguments)
 {
     const QImage& image = the_window().image;
@@ -449,6 +460,7 @@ const std::map<std::string, Handler> kHandlers{
     {"cells", cells},
     {"status", status},
     {"status rect", status_rect},
+    {"status look", status_look},
     {"pixel", pixel},
     {"cell look", cell_look},
     {"help", help},
