@@ -89,12 +89,17 @@ int main(int argc, char** argv)
     app.add_option("--self-test-step", step_seconds, "Seconds between the reports of the self test")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    double boot_seconds = std::chrono::duration<double>(options.boot_time).count();
+    app.add_option("--boot-seconds", boot_seconds, "Seconds in which the board answers nothing after a reset")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
     const auto in_time = [](double seconds) {
         return std::chrono::duration_cast<Time>(std::chrono::duration<double>(seconds));
     };
     options.erase_time = in_time(erase_seconds);
     options.self_test_step = in_time(step_seconds);
+    options.boot_time = in_time(boot_seconds);
 
     if (list) {
         list_boards();
