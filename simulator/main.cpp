@@ -97,12 +97,17 @@ int main(int argc, char** argv)
         ->check(CLI::NonNegativeNumber);
     std::vector<std::uint8_t> ignored;
     app.add_option("--ignore", ignored, "Swallow every request of this type, a number, without an answer");
+    double boot_seconds = std::chrono::duration<double>(options.boot_time).count();
+    app.add_option("--boot-seconds", boot_seconds, "Seconds in which the board answers nothing after a reset")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
     const auto in_time = [](double seconds) {
         return std::chrono::duration_cast<Time>(std::chrono::duration<double>(seconds));
     };
     options.erase_time = in_time(erase_seconds);
     options.self_test_step = in_time(step_seconds);
+    options.boot_time = in_time(boot_seconds);
 
     if (list) {
         list_boards();

@@ -116,6 +116,15 @@ void restart(Tracer& tracer)
 void press_reset(Tracer& tracer)
 {
     restart(tracer);
+    if (tracer.options.boot_time > Time{})
+        boot(tracer, tracer.now + tracer.options.boot_time);
+    else
+        start_up(tracer);
+}
+
+void press_reset_without_boot(Tracer& tracer)
+{
+    restart(tracer);
     start_up(tracer);
 }
 

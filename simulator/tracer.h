@@ -22,6 +22,7 @@ struct Options {
     unsigned baud = 0;                 ///< The pace of the served line; 0 for none.
     Time erase_time{};                 ///< How long the boot monitor takes to erase the flash.
     Time self_test_step = std::chrono::milliseconds(60); ///< Between two reports of the self test.
+    Time boot_time = std::chrono::seconds(3); ///< How long the board is deaf and dumb after its reset button.
     std::time_t start_time = 0; ///< What the real-time clock shows at power-on, as if it were UTC.
 };
 
@@ -63,8 +64,10 @@ Bytes advance(Tracer& tracer, Time now);
 /// When `advance` has more to do even if no byte arrives.
 std::optional<Time> next_wake(const Tracer& tracer);
 
-/// The reset button: traces are lost and the start-up prompt appears.
+/// The reset button: traces are lost, and after the board's boot time the start-up prompt appears.
 void press_reset(Tracer& tracer);
+/// The same on a board that boots at once.
+void press_reset_without_boot(Tracer& tracer);
 
 // For request handlers, extensions and tests
 

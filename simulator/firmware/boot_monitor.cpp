@@ -34,7 +34,8 @@ std::string_view prompt_of(Listener listener)
     case Listener::ExerciserConsole: return "\n\rPCI: ";
     case Listener::ConfirmExit: return "\n\rLeave the exerciser (y/n) ";
     case Listener::ExerciserMonitor: return "\n\r#";
-    case Listener::Packets: break;
+    case Listener::Packets:
+    case Listener::Nobody: break;
     }
     return {};
 }
@@ -199,9 +200,21 @@ void start_up(Tracer& tracer)
         enter(tracer, Listener::StartUp);
 }
 
+void boot(Tracer& tracer, Time booted_at)
+{
+    // The serial controller is reset too: what it had still to send is lost.
+    tracer.link = {.faults = tracer.link.faults};
+    tracer.firmware.download.reset();
+    tracer.firmware.erased_at.reset();
+    tracer.firmware.listener = Listener::Nobody;
+    tracer.firmware.booted_at = booted_at;
+}
+
 void hear_in_boot_monitor(Tracer& tracer, std::uint8_t byte)
 {
     Firmware& firmware = tracer.firmware;
+    if (firmware.listener == Listener::Nobody)
+        return;
     if (firmware.download) {
         if (const std::optional<std::uint8_t> answer = hear_byte(*firmware.download, byte, tracer.now))
             tracer.link.output.push_back(*answer);
@@ -226,6 +239,8 @@ void continue_boot_monitor(Tracer& tracer)
     const std::optional<Time> due = boot_monitor_due(tracer);
     if (!due || tracer.now < *due)
         return;
+    if (std::exchange(tracer.firmware.booted_at, std::nullopt))
+        return start_up(tracer);
     if (std::exchange(tracer.firmware.erased_at, std::nullopt))
         return enter(tracer, Listener::Monitor);
     if (!tracer.firmware.download)
@@ -237,6 +252,8 @@ void continue_boot_monitor(Tracer& tracer)
 
 std::optional<Time> boot_monitor_due(const Tracer& tracer)
 {
+    if (tracer.firmware.booted_at)
+        return tracer.firmware.booted_at;
     if (tracer.firmware.erased_at)
         return tracer.firmware.erased_at;
     if (tracer.firmware.download)

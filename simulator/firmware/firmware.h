@@ -33,6 +33,7 @@ struct SelfTest {
 /// Who listens on the serial port.
 enum class Listener {
     Packets,
+    Nobody, ///< The board is booting: what arrives is lost.
     StartUp,
     ConfirmClear,
     BootProm,
@@ -65,6 +66,7 @@ struct Firmware {
     std::string terminal_line;
 
     Listener listener = Listener::Packets;
+    std::optional<Time> booted_at; ///< While the board boots, when it stands at its start-up prompt.
     std::string monitor_line;
     std::optional<Time> erased_at; ///< While the flash is being erased, when that ends.
     std::optional<XmodemReceiver> download;

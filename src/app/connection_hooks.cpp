@@ -1,6 +1,7 @@
 #include "app/connection_hooks.h"
 
 #include "app/target_setups.h"
+#include "exerciser/pci/console_window.h"
 #include "link/targets.h"
 #include "monitors/statistics/session.h"
 #include "records/trace_info.h"
@@ -30,6 +31,7 @@ bool depends_on_tracer(const WindowHub* hub)
 void a_bottle_whisky()
 {
     update_targetmenu();
+    drive_link_back();
     if (!show_failure(seltargetsetups_create(), MessageKind::Box))
         menubar_onoffline();
 }
@@ -45,6 +47,7 @@ void a_bottle_cognac()
             WND_Dispose(*window);
     }
     selftestmessage_dispose();
+    drive_link_lost();
     menubar_onoffline();
 }
 

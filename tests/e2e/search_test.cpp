@@ -497,7 +497,8 @@ TEST(Count, ARateKeepsItsTwoPlacesBeforeThePoint)
 
 TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
 {
-    App app({.board = "vme", .options = {.depth = kSamples}});
+    // A board that restarts at once, so that no outage tells of it.
+    App app({.board = "vme", .options = {.depth = kSamples, .boot_time = {}}});
     acquire_counting_trace(app);
     // The tracer forgets its trace, and the window learns it at its next load.
     app.tracer().press_reset();

@@ -277,6 +277,8 @@ TEST(Utilities, UpdatesTheFirmware)
     begin_update("OK");
     app.wait_for_dialog("Update of firmware finished.");
     app.tracer().press_reset();
+    // The link is looked for only as long as a tracer that is on takes to answer.
+    app.wait_until([&] { return !app.tracer().booting(); }, "the tracer's start-up");
     expect_reconnection(app, [&] { app.click("Continue"); });
     const sim::Flash flash = app.tracer().with([](sim::Tracer& tracer) { return tracer.firmware.flash; });
     EXPECT_TRUE(text_of(flash.analyzer).starts_with(image));

@@ -13,6 +13,7 @@ using testing::Not;
 constexpr std::uint8_t kStart = 0xC0;
 constexpr std::uint8_t kKey = 0xCB;
 constexpr std::uint8_t kAskSlave = 0x49;
+constexpr std::uint8_t kMemoryCommand = 0xC1;
 constexpr int kOptionLine = 2;
 
 enum CommandItem {
@@ -29,8 +30,8 @@ enum MemoryItem { MemoryText = 1, MemoryAddress = 4 };
 
 /// A board with its menu, and the way to its commands.
 struct Exerciser : App {
-    explicit Exerciser(const std::string& board)
-        : App(board), title(board == "vme-stimuli" ? "Stimuli" : "VGxr"),
+    explicit Exerciser(const std::string& board, const sim::Options& options = {})
+        : App({.board = board, .options = options}), title(board == "vme-stimuli" ? "Stimuli" : "VGxr"),
           has_submenu(board != "vme-exerciser")
     {
     }
@@ -132,6 +133,33 @@ TEST(VmeExerciser, ShowsWhatWasFilledAndModified)
     app.wait_for_text(MemoryAddress, "00000200");
     app.tracer().vanish();
     app.type("<");
+    app.wait_for_no_dialog();
+    EXPECT_THAT(app.status(), HasSubstr("off line"));
+}
+
+TEST(VmeExerciser, TheResetButtonEndsAReadAndClosesTheMemoryWindow)
+{
+    // A long boot, so that what the outage did is seen before the tracer is back.
+    Exerciser app("vme-exerciser", {.boot_time = std::chrono::seconds(10)});
+    app.open({"Display Memory"});
+    app.click("OK");
+    app.wait_for_text(MemoryText, "00000000 : ");
+    app.tracer().answer_once(kMemoryCommand, {});
+    const std::size_t asked = app.tracer().received(kMemoryCommand).size();
+    app.type(">");
+    ASSERT_TRUE(app.tracer().wait_for(kMemoryCommand, asked + 1));
+    app.tracer().press_reset();
+    app.wait_for_no_dialog();
+    EXPECT_TRUE(app.tracer().booting()) << "the read waited for more than the outage";
+    EXPECT_THAT(app.status(), HasSubstr("off line"));
+
+    app.wait_until([&] { return !app.tracer().booting(); }, "the tracer's start-up");
+    app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
+    app.open({"Display Memory"});
+    app.click("OK");
+    app.wait_for_text(MemoryText, "00000000 : ");
+    app.type(">");
+    app.wait_for_text(MemoryAddress, "00000200");
     app.click("Quit");
     app.wait_for_no_dialog();
 }

@@ -53,7 +53,8 @@ TEST(Waveform, MovesItsCursorByKeysAndJumps)
 
 TEST(Waveform, StepsNowhereOnATraceThatTheTracerHasLost)
 {
-    App app({.board = "vme", .options = {.depth = 20000}});
+    // A board that restarts at once, so that no outage tells of it.
+    App app({.board = "vme", .options = {.depth = 20000, .boot_time = {}}});
     app.tracer().script({sim::write_cycle(0, 1), sim::write_cycle(4, 2)}, sim::AfterScript::Repeat);
     app.press("F5");
     app.wait_for_window("Trace on Tracer");

@@ -129,9 +129,24 @@ TEST_F(ConsoleFeeder, AfterAnOutageNoCommandGoesIntoAPromptForAValue)
     type("face");
     on_line = true;
     idle();
+    EXPECT_EQ(sent(), Texts{}) << "before the status of the tracer is loaded";
+    console_link_back(console);
+    EXPECT_EQ(sent(), Texts{"\r"}) << "where is the exerciser now?";
     EXPECT_FALSE(enter_line(console, "d 0"));
     type("dead\r");
-    EXPECT_EQ(sent(), Texts{"\r"});
+    EXPECT_EQ(sent(), Texts{});
+    prompt();
+    EXPECT_TRUE(enter_line(console, "d 0"));
+}
+
+TEST_F(ConsoleFeeder, AfterAnOutageAtTheCommandPromptNothingIsAsked)
+{
+    on_line = false;
+    idle();
+    on_line = true;
+    console_link_back(console);
+    EXPECT_EQ(sent(), Texts{});
+    EXPECT_TRUE(enter_line(console, "scan"));
 }
 
 TEST_F(ConsoleFeeder, EnterDoesNotSendAProgressLineAsACommand)

@@ -133,7 +133,9 @@ TEST_F(Recording, AFirmwareUpdateAndTheConnectionAfterIt)
 {
     plug_in("vme");
     scratch.write("FLASH.BIN", std::string(300, 'F'));
+    // Each time the user waits until the board has started up.
     sim::press_reset(*tracer);
+    clock_sleep(std::chrono::ceil<Milliseconds>(tracer->options.boot_time));
     record_bytes();
     {
         SerialPort port = raw_port();
@@ -143,6 +145,7 @@ TEST_F(Recording, AFirmwareUpdateAndTheConnectionAfterIt)
         ASSERT_EQ(failure.value_or(UpdateFailure{"none"}).text, "none");
     }
     sim::press_reset(*tracer);
+    clock_sleep(std::chrono::ceil<Milliseconds>(tracer->options.boot_time));
     record_packets();
     EXPECT_TRUE(connect());
     expect_recorded("firmware-update");

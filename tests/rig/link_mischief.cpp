@@ -56,6 +56,8 @@ constexpr Mischief kMischiefs[] = {
     {"a temperature report",
      [](Tracer& tracer, Dice& dice) { send(tracer, {sim::type::kBoardTemperature, {any_byte(dice, 1)}}); }},
     {"the reset button", [](Tracer& tracer, Dice&) { press_reset(tracer); }},
+    // A restart that the watchdog cannot see.
+    {"the reset button, booting at once", [](Tracer& tracer, Dice&) { press_reset_without_boot(tracer); }},
     {"slow uploads", slow_down},
     {"a quiet bus", [](Tracer& tracer, Dice&) { tracer.script = {{}, sim::AfterScript::Quiet}; }},
 };

@@ -39,7 +39,7 @@ TEST(BootMonitor, LoadsFirmwareWithEitherCheck)
         EXPECT_THAT(type_in(bench, "debug\rspeed 38k4\rfe\r\r"), EndsWith("QMON> "));
 
         EXPECT_EQ(type_in(bench, kPing), "") << "there is no firmware to answer";
-        sim::press_reset(*bench.tracer);
+        sim::press_reset_without_boot(*bench.tracer);
         EXPECT_THAT(type_in(bench, "debug\r"), testing::StartsWith("\n\rBootProm"));
 
         EXPECT_EQ(type_in(bench, "up\r"), pci ? "C" : kRefuse);
@@ -70,11 +70,32 @@ TEST(BootMonitor, PromptsOnlyOnceTheFlashIsErased)
     EXPECT_EQ(type_in(bench, "up\r"), kRefuse) << "the monitor listens again";
 }
 
+TEST(BootMonitor, AfterTheResetButtonAnswersNothingUntilItHasBooted)
+{
+    BenchTop bench("vme", {.depth = 64, .boot_time = 3s});
+    bench.run();
+    ASSERT_TRUE(bench.tracer->targets[0].trace);
+    sim::press_reset(*bench.tracer);
+    const sim::Time pressed = bench.tracer->now;
+    EXPECT_FALSE(bench.tracer->targets[0].trace);
+    EXPECT_EQ(sim::next_wake(*bench.tracer), pressed + 3s);
+    // Each half a second later than the last: a ping, and the keys that would clear the memory.
+    for (const std::string& text : {kPing, std::string("\r"), std::string("C"), std::string("Y")})
+        EXPECT_EQ(type_in(bench, text), "") << text;
+    EXPECT_EQ(text_of(sim::advance(*bench.tracer, pressed + 3s - 1us)), "");
+    EXPECT_EQ(text_of(sim::advance(*bench.tracer, pressed + 3s)), "\n\rTYPE RETURN TO CONTINUE: ");
+    EXPECT_EQ(bench.tracer->firmware.memory_clears, 0);
+    EXPECT_EQ(type_in(bench, kPing), kLinkAck);
+
+    sim::press_reset_without_boot(*bench.tracer);
+    EXPECT_THAT(text_of(sim::advance(*bench.tracer, bench.tracer->now)), EndsWith("CONTINUE: "));
+}
+
 TEST(BootMonitor, ClearsTheSetupsAtStartUp)
 {
     BenchTop bench;
     bench.send_setup(sim::type::kStoredSetup);
-    sim::press_reset(*bench.tracer);
+    sim::press_reset_without_boot(*bench.tracer);
     EXPECT_THAT(type_in(bench, "\rC"), EndsWith("(Y/N)? "));
     EXPECT_THAT(type_in(bench, "Y"), EndsWith("CONTINUE. "));
     EXPECT_EQ(bench.tracer->targets[0].stored.size(), 1u);

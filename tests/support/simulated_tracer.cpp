@@ -148,4 +148,9 @@ void SimulatedTracer::press_reset()
     with(sim::press_reset);
 }
 
+bool SimulatedTracer::booting()
+{
+    return with([](sim::Tracer& tracer) { return tracer.firmware.booted_at.has_value(); });
+}
+
 } // namespace tracova

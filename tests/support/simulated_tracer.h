@@ -61,7 +61,10 @@ public:
     void set_silent(bool silent);
     void vanish();
     void reappear();
+    /// With the boot time of the options; see `booting`.
     void press_reset();
+    /// After the reset button, until the board stands at its start-up prompt.
+    bool booting();
 
 private:
     std::string folder_;

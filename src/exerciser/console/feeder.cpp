@@ -111,14 +111,17 @@ void feed_memory(const Console& console)
 }
 
 /// A modify prompt would take a command for a value, so none is offered until the exerciser has shown
-/// where it is. Enter, Escape and the buttons make it do so.
-void resume_without_prompt(ConsoleRecord& record)
+/// where it is. An Enter makes it do so: one that is still in the command shows its place, and one that
+/// was reset meanwhile its command prompt.
+void resume_without_prompt(const Console& console)
 {
+    ConsoleRecord& record = console.record;
     record.prompt_lost = false;
     record.prompt_mode = PromptMode::Running;
     record.input_start = 0;
     if (end_of_text(record, record.cursor.line, 0) > 0)
         start_new_line(record);
+    send_input(console);
 }
 
 } // namespace
@@ -143,15 +146,18 @@ bool drive_idle_feeder(const Console& console)
         console_link_lost(record);
         return had_work;
     }
-    if (record.prompt_lost) {
-        resume_without_prompt(record);
-        return true;
-    }
-    if (record.occupied)
+    // Until the tracer's status is loaded: the first question of a connection drops the answers before it.
+    if (record.prompt_lost || record.occupied)
         return false;
     const ConsoleOccupation occupation(record);
     feed_memory(console);
     return !record.memory_load && (feed_queued_line(console) || feed_script(console));
+}
+
+void console_link_back(const Console& console)
+{
+    if (console.record.prompt_lost)
+        resume_without_prompt(console);
 }
 
 bool can_start_script(const ConsoleRecord& record)

@@ -13,6 +13,10 @@ bool drive_idle_feeder(const Console& console);
 /// Ends every wait. A script must not go on after an outage: lines would be missing.
 void console_link_lost(ConsoleRecord& record);
 
+/// Once the tracer's status has been loaded again, asks the exerciser where it stands if it was in a
+/// command when the link went down.
+void console_link_back(const Console& console);
+
 /// Whether a script is chosen and none is playing.
 bool can_start_script(const ConsoleRecord& record);
 

@@ -13,7 +13,6 @@
 #include "exerciser/pci/status_line.h"
 #include "link/commands.h"
 #include "link/exerciser_commands.h"
-#include "link/wire/watchdog.h"
 #include "platform/toolkit/desktop.h"
 #include "setup/editors/hex_input.h"
 #include "shell/documents.h"
@@ -29,9 +28,6 @@ using namespace console_item;
 
 constexpr DialogId kConsoleDialog{2076};
 constexpr Milliseconds kBlinkInterval = 30 * kTick;
-
-/// An outage may begin and end while a dialog keeps idle events from the console.
-unsigned outages_seen = 0;
 
 struct Shortcut {
     Key key;
@@ -132,12 +128,7 @@ void idle(Window& window)
     ConsoleRecord* record = console_of(&window);
     if (!record)
         return;
-    const bool had_outage = std::exchange(outages_seen, outage_count()) != outage_count();
-    if (had_outage) {
-        console_link_lost(*record);
-        update_statusline_drive(*record);
-    }
-    if (drive_idle_feeder(make_console(*record)) || had_outage)
+    if (drive_idle_feeder(make_console(*record)))
         refresh_console(window);
 }
 
@@ -191,12 +182,31 @@ void drive_fnc(const MenuCall&)
     show_document(window, placement == Placement::Iconic ? Placement::Normal : placement);
     DLG_SetFocus(window, Text);
 
-    outages_seen = outage_count();
     with_console(&window, [](const Console& console) {
         greet_exerciser(console);
         if (!console.host.on_line())
             update_statusline_drive(console.record);
     });
+}
+
+void drive_link_lost()
+{
+    Window* window = get_drive_window();
+    ConsoleRecord* record = console_of(window);
+    if (!record)
+        return;
+    console_link_lost(*record);
+    update_statusline_drive(*record);
+    refresh_console(*window);
+}
+
+void drive_link_back()
+{
+    Window* window = get_drive_window();
+    if (!console_of(window))
+        return;
+    with_console(window, console_link_back);
+    refresh_console(*window);
 }
 
 void drive_toolbar_adjust(Window* window)

@@ -9,6 +9,12 @@ namespace tracova {
 /// Opens the console, or brings it to the front.
 void drive_fnc(const MenuCall& call = {});
 
+/// Ends what the console waited for from the exerciser, as the tracer has gone away.
+void drive_link_lost();
+
+/// Picks up where the exerciser stands, as the tracer is back.
+void drive_link_back();
+
 /// Sets the console's toolbar buttons.
 void drive_toolbar_adjust(Window* window);
 

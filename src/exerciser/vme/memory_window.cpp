@@ -6,6 +6,7 @@
 #include "exerciser/vme/run_dialogs.h"
 #include "exerciser/vme/session.h"
 #include "link/replies.h"
+#include "link/wire/watchdog.h"
 #include "platform/system/text.h"
 #include "setup/editors/hex_input.h"
 #include "shell/messages.h"
@@ -22,7 +23,15 @@ struct MemoryWindow {
     MemoryView view;
     bool aligns;            ///< The stimuli generator makes only aligned cycles.
     std::string typed = {}; ///< The digits of a new value for the unit on show.
+    unsigned outages = outage_count();
 };
+
+/// The memory shown is the exerciser's, which may have been reset meanwhile. Off line from the start the
+/// window stays, showing what the program steps through.
+bool tracer_went_away(const MemoryWindow& state)
+{
+    return outage_count() != state.outages;
+}
 
 std::uint32_t typed_address(const Window& dialog)
 {
@@ -85,6 +94,8 @@ std::optional<VmeError> await_access(Window& dialog)
 
 bool fetch_memory(Window& dialog, MemoryWindow& state)
 {
+    if (tracer_went_away(state))
+        return false;
     bool answering = true;
     show_memory(state.view, [&] {
         const auto packet =
@@ -93,7 +104,7 @@ bool fetch_memory(Window& dialog, MemoryWindow& state)
         return packet ? (*packet)->data : Bytes{};
     });
     const auto error = answering ? await_access(dialog) : VmeError::None;
-    if (!error)
+    if (!error || tracer_went_away(state))
         return false;
     show_access_status(state.view, *error);
 
@@ -113,6 +124,8 @@ bool take_turn(Dialog& dialog, MemoryWindow& state)
     ignore(vgxr_tempvolt(true));
     const int button = dialog.run();
     ignore(vgxr_tempvolt(false));
+    if (tracer_went_away(state))
+        return false;
     if (button == Quit) {
         // The window closes either way; an exerciser that missed it is the link's to report.
         ignore(drive_memory_cmd(static_cast<std::uint8_t>(MemoryStep::Quit), 0, false, 0));
@@ -158,6 +171,8 @@ int vgxrshow_filterproc(Window& dialog, Event& event)
     MemoryWindow* state = dialog_state<MemoryWindow>(dialog);
     if (!state)
         return DLG_StdFilter(dialog, event);
+    if (event.kind == EventKind::Null && tracer_went_away(*state))
+        return Quit;
 
     const bool typing = event.kind == EventKind::KeyDown && !event.alt && !event.ctrl;
     if (typing && event.character >= '<' && event.character <= '>') {
