@@ -1,7 +1,9 @@
 #include "platform/system/qt_text.h"
 #include "platform/toolkit/qt/toolkit.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QRegularExpression>
 
@@ -35,8 +37,9 @@ bool WX_ChooseFile(FileDialog& request)
     WX_SetCursor(Cursor::Normal);
     present_windows();
     const Window* above = WND_FrontDialog();
+    // It starts in the current directory, not in the one that Qt remembers.
     QFileDialog dialog(above ? static_cast<QWidget*>(above->surface) : toolkit().desktop,
-                       to_qt(request.title));
+                       to_qt(request.title), QDir::currentPath());
     // Qt's own dialog ignores case in patterns and leaves the event loop, and so the link, to us.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -54,7 +57,10 @@ bool WX_ChooseFile(FileDialog& request)
         return false;
     request.filter = std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())), 0);
     dialog.setDefaultSuffix(suffix_for(request));
-    request.path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    request.path = QFile::encodeName(chosen).toStdString();
+    // As the system's own dialogs do: the next one starts in the folder of the file chosen.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
     return true;
 }
 
