@@ -172,6 +172,18 @@ TEST(FileMenu, AFileDialogStartsInTheFolderWhereTheLastOneEnded)
     EXPECT_THAT(app.help(), Not(testing::IsEmpty()));
 }
 
+TEST(FileMenu, AFileDialogInAFolderOfEndlessFilesStillAnswers)
+{
+    App app;
+    app.files().write("a.trc", trace_file_bytes(counting_vme_trace(0, 10, 5)));
+    app.choose({"File", "Open"});
+    // Reading some of these, /proc/kmsg for one, never ends.
+    app.choose_file("/proc/");
+    EXPECT_EQ(app.file_folder(), "/proc");
+    app.choose_file(app.files().path("a.trc"));
+    app.wait_for_window("a.trc");
+}
+
 TEST(FileMenu, CancellingASaveKeepsTheOldFile)
 {
     App app(Launch{.board = "vme", .options = {.baud = 115200}});
