@@ -152,6 +152,38 @@ TEST_P(SavedTrace, ReopensOffLineWithEveryCell)
 
 INSTANTIATE_TEST_SUITE_P(Boards, SavedTrace, testing::Values("vme", "pci"));
 
+TEST(FileMenu, AFileDialogStartsInTheFolderWhereTheLastOneEnded)
+{
+    App app;
+    const TestTrace trace = counting_vme_trace(0, 10, 5);
+    app.files().write("first/a.trc", trace_file_bytes(trace));
+    app.files().write("first/b.trc", trace_file_bytes(trace));
+    app.choose({"File", "Open"});
+    EXPECT_NE(app.file_folder(), app.files().path("first"));
+    app.choose_file(app.files().path("first/a.trc"));
+    app.wait_for_window("a.trc");
+
+    app.choose({"File", "Open"});
+    EXPECT_EQ(app.file_folder(), app.files().path("first"));
+    app.choose_file("b.trc");
+    app.wait_for_window("b.trc");
+    // What the program finds in its own folder it still finds.
+    app.press("F1");
+    EXPECT_THAT(app.help(), Not(testing::IsEmpty()));
+}
+
+TEST(FileMenu, AFileDialogInAFolderOfEndlessFilesStillAnswers)
+{
+    App app;
+    app.files().write("a.trc", trace_file_bytes(counting_vme_trace(0, 10, 5)));
+    app.choose({"File", "Open"});
+    // Reading some of these, /proc/kmsg for one, never ends.
+    app.choose_file("/proc/");
+    EXPECT_EQ(app.file_folder(), "/proc");
+    app.choose_file(app.files().path("a.trc"));
+    app.wait_for_window("a.trc");
+}
+
 TEST(FileMenu, CancellingASaveKeepsTheOldFile)
 {
     App app(Launch{.board = "vme", .options = {.baud = 115200}});

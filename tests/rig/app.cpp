@@ -403,6 +403,11 @@ void App::choose_file(const std::string& path, const std::string& file_type)
     press("Return");
 }
 
+std::string App::file_folder()
+{
+    return ask({"file folder"}).at(0);
+}
+
 void App::activate(const std::string& title)
 {
     ask({"activate", title});

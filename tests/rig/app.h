@@ -122,6 +122,8 @@ public:
     void pick(int item, const std::string& entry, const ClickStyle& style = {});
     /// Answers the Open or Save As dialog, first choosing the file type whose description has `type` in it.
     void choose_file(const std::string& path, const std::string& type = {});
+    /// The folder that the open file dialog shows.
+    std::string file_folder();
 
     /// Clicks the title bar of the document window that has this in its title.
     void activate(const std::string& title);

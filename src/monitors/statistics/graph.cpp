@@ -183,17 +183,32 @@ std::string_view label_of(const Drawing& drawing, const StatBar& bar, LabelLine 
     return line == FirstValueLine ? element.labelLine1 : element.labelLine2;
 }
 
-/// The font of the texts under the bars: all three lines at one size, small enough for no two texts to
-/// touch.
+/// The font of the texts under the bars: all three lines at the window's one size, made smaller only as far
+/// as two neighbouring texts of a line would touch or a text would leave the band.
 Font label_font(const Drawing& drawing)
 {
     const std::vector<StatBar>& bars = drawing.graph.bars;
-    const int room = drawing.layout.labels.width() / static_cast<int>(bars.size()) * 9 / 10;
+    const Rect& band = drawing.layout.labels;
     Font font = drawing.layout.font;
-    for (const LabelLine line : {TitleLine, FirstValueLine, SecondValueLine}) {
-        for (const StatBar& bar : bars)
-            fit_font(font, label_of(drawing, bar, line), room);
-    }
+    const auto fits = [&] {
+        const int space = WX_StringWidth(" ", font);
+        for (const LabelLine line : {TitleLine, FirstValueLine, SecondValueLine}) {
+            int last_right = band.left - space;
+            for (std::size_t place = 0; place < bars.size(); ++place) {
+                const Rect column = bar_column(drawing, place);
+                const int width = WX_StringWidth(label_of(drawing, bars[place], line), font);
+                const int left = (column.left + column.right) / 2 - width / 2;
+                if (width == 0)
+                    continue;
+                if (left < last_right + space || left + width > band.right)
+                    return false;
+                last_right = left + width;
+            }
+        }
+        return true;
+    };
+    while (font.size > 1 && !fits())
+        --font.size;
     return font;
 }
 

@@ -41,10 +41,14 @@ bool may_replace(const std::string& path)
 
 std::string get_path()
 {
-    if (const std::string chosen = environment("TRACOVA_PROGRAM_DIR"); !chosen.empty())
-        return fs::path(chosen) / "";
-    std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "";
+    // Made whole once, as the file dialogs move the current directory.
+    static const std::string path = [] {
+        std::error_code ignored;
+        if (const std::string chosen = environment("TRACOVA_PROGRAM_DIR"); !chosen.empty())
+            return std::string(fs::absolute(chosen, ignored) / "");
+        return std::string(fs::read_symlink("/proc/self/exe", ignored).parent_path() / "");
+    }();
+    return path;
 }
 
 std::string settings_directory()

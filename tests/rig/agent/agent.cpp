@@ -216,6 +216,14 @@ Reply file(const Words& arguments)
     return {};
 }
 
+Reply file_folder(const Words&)
+{
+    auto* dialog = dynamic_cast<QFileDialog*>(front_dialog());
+    if (!dialog)
+        throw Refusal{"no file dialog is open"};
+    return {{QFile::encodeName(dialog->directory().absolutePath()).toStdString()}};
+}
+
 Reply activate(const Words& arguments)
 {
     std::vector<Window*> windows = WND_List();
@@ -461,6 +469,7 @@ const std::map<std::string, Handler> kHandlers{
     {"status", status},
     {"status rect", status_rect},
     {"status look", status_look},
+    {"file folder", file_folder},
     {"pixel", pixel},
     {"cell look", cell_look},
     {"help", help},

@@ -218,7 +218,12 @@ private:
         const auto flag = [&](const char* key) { return is_set(node, key) || is_set(settings, key); };
         QWidget& widget = *item.widget;
         switch (item.kind) {
-        case ItemKind::Label: wrap_label(static_cast<QLabel&>(widget), option(node, "wrap", 0)); break;
+        case ItemKind::Label:
+            wrap_label(static_cast<QLabel&>(widget), option(node, "wrap", 0));
+            // Figures in a column line up at their right end.
+            if (flag("right"))
+                static_cast<QLabel&>(widget).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            break;
         case ItemKind::Edit:
             DLG_SetPicture(window_, item.number, option<std::string>(settings, "picture", ""));
             break;

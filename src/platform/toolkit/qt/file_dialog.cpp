@@ -1,8 +1,12 @@
 #include "platform/system/qt_text.h"
 #include "platform/toolkit/qt/toolkit.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 
 namespace tracova {
@@ -24,6 +28,33 @@ QString suffix_for(const FileDialog& request)
     return type.hasMatch() ? type.captured(1) : to_qt(request.default_extension);
 }
 
+/// Qt's provider reads a file's first bytes to name its type and its icon, and in a folder such as /proc a
+/// read may never end; the names alone say enough here.
+class TypesByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return info.isFile() ? QIcon::fromTheme(type_of(info).iconName(), icon(File))
+                             : QFileIconProvider::icon(info);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = type_of(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    static QMimeType type_of(const QFileInfo& info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+};
+
 } // namespace
 
 bool WX_ChooseFile(FileDialog& request)
@@ -35,11 +66,14 @@ bool WX_ChooseFile(FileDialog& request)
     WX_SetCursor(Cursor::Normal);
     present_windows();
     const Window* above = WND_FrontDialog();
+    TypesByName icons;
+    // It starts in the current directory, not in the one that Qt remembers.
     QFileDialog dialog(above ? static_cast<QWidget*>(above->surface) : toolkit().desktop,
-                       to_qt(request.title));
+                       to_qt(request.title), QDir::currentPath());
     // Qt's own dialog ignores case in patterns and leaves the event loop, and so the link, to us.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setIconProvider(&icons);
     dialog.setModal(true);
     dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -54,7 +88,10 @@ bool WX_ChooseFile(FileDialog& request)
         return false;
     request.filter = std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())), 0);
     dialog.setDefaultSuffix(suffix_for(request));
-    request.path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    request.path = QFile::encodeName(chosen).toStdString();
+    // As the system's own dialogs do: the next one starts in the folder of the file chosen.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
     return true;
 }
 
