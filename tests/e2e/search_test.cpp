@@ -489,10 +489,12 @@ TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
     // The tracer forgets its trace, and the window learns it at its next load.
     app.tracer().press_reset();
     app.press("Ctrl+PgDown");
+    app.wait_for_dialog("The samples did not come: the tracer no longer holds this trace.");
+    app.press("Return");
     app.choose({"Count"});
     app.tracer().forget_received();
     app.click("Count");
-    app.wait_for_dialog("The trace is empty");
+    app.wait_for_dialog("the tracer no longer holds this trace");
     EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
     app.press("Return");
     app.wait_for_no_dialog();
