@@ -1,3 +1,4 @@
+#include "e2e/trace_windows.h"
 #include "grid/grid.h"
 #include "platform/system/files.h"
 #include "rig/app.h"
@@ -10,16 +11,6 @@ namespace tracova {
 namespace {
 
 constexpr int kSamples = 1024;
-
-void acquire_counting_trace(App& app)
-{
-    std::vector<sim::BusCycle> cycles;
-    for (int number = 0; number < kSamples; ++number)
-        cycles.push_back(sim::write_cycle(4 * number, number));
-    app.tracer().script(cycles);
-    app.press("F5");
-    app.wait_for_window("Trace on Tracer");
-}
 
 /// The tracer takes requests of the type and never answers them. The program waits for the answer without
 /// taking input, so the test waits on the tracer's side.
@@ -86,7 +77,7 @@ TEST_P(CutOffWork, SaysThatItDidNotFinish)
 {
     const auto& [work, cut, told] = GetParam();
     App app({.board = "vme", .options = {.depth = kSamples}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     app.tracer().forget_received();
     work.begin(app, cut);
     if (cut == Cut::Outage) {
@@ -133,7 +124,7 @@ TEST_P(CutOffSave, LeavesTheFilesAsTheyWereAndSaysSo)
 {
     const auto [cut, replacing] = GetParam();
     App app({.board = "vme", .options = {.depth = 4 * kSamples}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     const std::string path = app.files().path("saved.trc");
     if (replacing) {
         app.files().write("saved.trc", "precious");
