@@ -7,6 +7,7 @@
 #include "shell/dialogs/progress.h"
 #include "shell/documents.h"
 #include "shell/frame/status_bar.h"
+#include "shell/messages.h"
 #include "tracedata/loading.h"
 
 #include <algorithm>
@@ -130,6 +131,12 @@ Msg load_samples_cancellably(Window& window, SampleNo first, int count, std::str
     if (!prompt.empty())
         statusbar_adjustmess({});
     return result;
+}
+
+bool show_load_failure(Window& window, Msg result)
+{
+    const WindowHub* hub = hub_of(window);
+    return show_failure(cut_off_message(TracerWork::Load, result, hub && hub->trace->name == kTracerSource));
 }
 
 bool load_is_running()

@@ -53,6 +53,10 @@ Msg load_samples(Window& window, SampleNo first, int count);
 /// The same, and Escape cancels it. A `prompt` that says so is shown in the status line.
 Msg load_samples_cancellably(Window& window, SampleNo first, int count, std::string_view prompt = {});
 
+/// Shows the failure of a step that loads the window's samples; work that an outage or a restart of the
+/// tracer cut off is told as such.
+bool show_load_failure(Window& window, Msg result);
+
 /// Whether any trace window is waiting for samples.
 bool load_is_running();
 

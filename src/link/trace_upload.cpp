@@ -36,20 +36,21 @@ void borrow_columns(SetupRecord& setup, const ModelRecord& model)
         std::swap(setup.columns, setup.columns_other);
 }
 
-bool fetch_trace_setup(WindowHub& window)
+Msg fetch_trace_setup(WindowHub& window)
 {
-    if (get_setup(window, kTraceSetupSlot) != Msg::None)
-        return false;
+    // An outage is told as such; anything else leaves the trace without what it needs.
+    if (const Msg error = get_setup(window, kTraceSetupSlot); error != Msg::None)
+        return error == Msg::TracerOffLine ? error : Msg::NoMemory;
     const ModelRecord& model = *window.trace->model;
     SetupRecord& setup = *window.trace->setup;
     borrow_columns(setup, model);
     if (setup.columns.empty()) {
         window.trace->setup.reset();
-        return false;
+        return Msg::NoMemory;
     }
     if (const std::size_t rate = setup.seq.speed + 1u; rate < model.rates.size())
         setup.sample_period = model.rates[rate].period;
-    return true;
+    return Msg::None;
 }
 
 Result<PacketPtr> await_first_packet(const UploadQuery& query)
@@ -85,8 +86,9 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, const UploadQuery& 
     TraceInfo& trace = *window.trace;
     if (const Msg error = switch_target(trace.model->id); error != Msg::None)
         return error;
-    if (!trace.setup && !fetch_trace_setup(window))
-        return Msg::NoMemory;
+    if (!trace.setup)
+        if (const Msg error = fetch_trace_setup(window); error != Msg::None)
+            return error;
     trace.setup->loaded_with_trace = true;
 
     SearchState* search = query.search;

@@ -14,9 +14,31 @@ Msg from_offset(Msg offset)
     return static_cast<Msg>(offset_message_number(static_cast<std::int32_t>(offset)));
 }
 
+struct CutOff {
+    Msg off_line;
+    Msg trace_gone;
+};
+
+constexpr CutOff cut_off_of(TracerWork work)
+{
+    switch (work) {
+    case TracerWork::Search: return {Msg::SearchCutOffLine, Msg::SearchTraceGone};
+    case TracerWork::Save: return {Msg::SaveCutOffLine, Msg::SaveTraceGone};
+    case TracerWork::Load: return {Msg::LoadCutOffLine, Msg::LoadTraceGone};
+    case TracerWork::Count: break;
+    }
+    return {Msg::CountCutOffLine, Msg::CountTraceGone};
+}
+
+bool is_cut_off(Msg number)
+{
+    return number >= Msg::SearchCutOffLine && number <= Msg::CountTraceGone;
+}
+
 bool is_warning(Msg number)
 {
-    return number == Msg::NothingExtracted || number == Msg::NotFound || number == Msg::EdgeNotFound;
+    return number == Msg::NothingExtracted || number == Msg::NotFound || number == Msg::EdgeNotFound ||
+           is_cut_off(number);
 }
 
 std::string tracer_error_text(Msg number)
@@ -43,6 +65,16 @@ std::string link_fault_text(LinkFault fault)
 }
 
 } // namespace
+
+Msg cut_off_message(TracerWork work, Msg result, bool shown_on_tracer)
+{
+    if (result == Msg::TracerOffLine)
+        return cut_off_of(work).off_line;
+    // A window on the tracer opens only on samples, and a new run closes it.
+    if (result == Msg::NothingToLoad && shown_on_tracer)
+        return cut_off_of(work).trace_gone;
+    return result;
+}
 
 std::string message_text(Msg number)
 {

@@ -1,3 +1,4 @@
+#include "e2e/trace_windows.h"
 #include "grid/grid.h"
 #include "records/seq_data.h"
 #include "rig/app.h"
@@ -29,7 +30,7 @@ int sample_in(App& app, int row)
     return std::stoi(text.substr(text.find_last_not_of(' ') - 3), nullptr, 16);
 }
 
-int cursor_sample(App& app)
+int sample_at_cursor(App& app)
 {
     const Rect visible = app.visible_cells(kListPanes.left_body);
     for (int row = visible.top; row <= visible.bottom; ++row) {
@@ -56,20 +57,10 @@ void set_data_pattern(App& app, int row, const std::string& pattern)
     app.press("Return");
 }
 
-/// Catches writes of the numbers from 0 on, the first of them the trigger.
-void acquire_counting_trace(App& app)
-{
-    std::vector<sim::BusCycle> cycles;
-    for (int number = 0; number < kSamples; ++number)
-        cycles.push_back(sim::write_cycle(4 * number, number));
-    app.tracer().script(cycles);
-    app.press("F5");
-    app.wait_for_window("Trace on Tracer");
-}
-
 void expect_cursor(App& app, int sample)
 {
-    app.wait_until([&] { return cursor_sample(app) == sample; }, fmt::format("the cursor on {:#x}", sample));
+    app.wait_until([&] { return sample_at_cursor(app) == sample; },
+                   fmt::format("the cursor on {:#x}", sample));
 }
 
 /// The rows look unsearched: black ink, and the cursor row in the plain selection colour.
@@ -91,7 +82,7 @@ struct SearchIn : testing::TestWithParam<std::string> {
     void SetUp() override
     {
         if (GetParam() == "tracer")
-            acquire_counting_trace(app);
+            acquire_counting_trace(app, kSamples);
         else
             open_trace(app, "a.trc", counting_vme_trace(0, kSamples, 0));
     }
@@ -185,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, SearchIn, testing::Values("file", "tracer"));
 TEST(Search, EscapeEndsTheWaitForTheTracerAndLeavesTheListAsItWas)
 {
     App app({.board = "vme", .options = {.depth = kSamples}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     app.press("Down", 5);
     app.tracer().with([](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
     for (const auto& [row, command, mode] :
@@ -204,7 +195,7 @@ TEST(Search, EscapeOnASlowLineBringsBackTheRowsWithoutTheSearchsColours)
 {
     constexpr Colour kNoMatchGrey = 0x80555555;
     App app({.board = "vme", .options = {.depth = kSamples, .baud = 2400}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     set_data_pattern(app, kSearchRow, "xxxxxx80");
     app.press("F3");
     expect_cursor(app, 0x80);
@@ -232,7 +223,7 @@ TEST(Search, EscapeOnASlowLineBringsBackTheRowsWithoutTheSearchsColours)
 TEST(Search, ACancelledSearchLeavesNoMarksAlsoWhenTheRowsCannotBeLoadedAgain)
 {
     App app({.board = "vme", .options = {.depth = kSamples}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     set_data_pattern(app, kSearchRow, "xxxxxx80");
     app.press("F3");
     expect_cursor(app, 0x80);
@@ -446,7 +437,7 @@ TEST(Count, CountsTheLinesAskedForWithinTheTrace)
 {
     enum { FirstLine = 4, LastLine = 5, BytesMoved = 10 };
     App app({.board = "vme", .options = {.depth = kSamples}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     app.press("Down", 24);
     app.choose({"Count"});
     EXPECT_EQ(app.text(FirstLine), "24");
@@ -486,7 +477,7 @@ TEST(Count, ARateKeepsItsTwoPlacesBeforeThePoint)
 {
     enum { FirstLine = 4, LastLine = 5, Elapsed = 11, Rate = 12 };
     App app({.board = "vme", .options = {.depth = kSamples}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     app.choose({"Count"});
     app.fill(FirstLine, "0");
     app.fill(LastLine, "0");
@@ -499,14 +490,16 @@ TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
 {
     // A board that restarts at once, so that no outage tells of it.
     App app({.board = "vme", .options = {.depth = kSamples, .boot_time = {}}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     // The tracer forgets its trace, and the window learns it at its next load.
     app.tracer().press_reset();
     app.press("Ctrl+PgDown");
+    app.wait_for_dialog("The samples did not come: the tracer no longer holds this trace.");
+    app.press("Return");
     app.choose({"Count"});
     app.tracer().forget_received();
     app.click("Count");
-    app.wait_for_dialog("The trace is empty");
+    app.wait_for_dialog("the tracer no longer holds this trace");
     EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
     app.press("Return");
     app.wait_for_no_dialog();
@@ -516,7 +509,7 @@ TEST(Count, StartsFromTheCursorSampleOfAnExtract)
 {
     constexpr int kFirstLine = 4;
     App app({.board = "vme", .options = {.depth = kSamples}});
-    acquire_counting_trace(app);
+    acquire_counting_trace(app, kSamples);
     set_data_pattern(app, kExtractRow, "xxxxxxx7");
     app.choose({"Search", "Extract"});
     app.activate("Trace on Tracer");

@@ -18,6 +18,18 @@ namespace wave_item {
 enum { Names = 1, Waves, SampleBar, RowBar };
 }
 
+/// Has the tracer catch writes of the numbers from 0 on, the first of them the trigger, and waits for their
+/// list.
+inline void acquire_counting_trace(App& app, int samples)
+{
+    std::vector<sim::BusCycle> cycles;
+    for (int number = 0; number < samples; ++number)
+        cycles.push_back(sim::write_cycle(4 * number, number));
+    app.tracer().script(cycles);
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+}
+
 /// Writes the trace to "counting.trc" and opens it as a state list.
 inline void open_state_list(App& app, const TestTrace& trace)
 {

@@ -172,6 +172,8 @@ TEST(Tracer, ADeviceThatVanishesInMidUploadLeavesTheFilesAndCanBeConnectedAgain)
     app.press("F5");
     ASSERT_TRUE(app.tracer().wait_for(sim::type::kUpload, 2));
     app.tracer().vanish();
+    app.wait_for_dialog("The samples did not come: the tracer went off line.");
+    app.press("Return");
     app.wait_until([&] { return app.windows() == Words{own_window}; });
     app.picture("off-line");
 

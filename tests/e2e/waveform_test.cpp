@@ -62,6 +62,8 @@ TEST(Waveform, StepsNowhereOnATraceThatTheTracerHasLost)
     app.wait_until([&] { return app.windows().size() == 3; }, "the waveform");
     app.tracer().press_reset();
     app.click_tool("last-line");
+    app.wait_for_dialog("The samples did not come: the tracer no longer holds this trace.");
+    app.press("Return");
     for (const char* key : {"Left", "Right"}) {
         app.press(key);
         app.wait_for_status("There are no samples to show.");

@@ -177,8 +177,10 @@ void filesaveas_fnc(const MenuCall& call)
 
 void filedump_fnc(const MenuCall& call)
 {
-    if (shows_trace(kind_of(call.window)))
-        show_failure(save_trace_as(*hub_of(call.window)));
+    if (!shows_trace(kind_of(call.window)))
+        return;
+    const WindowHub& hub = *hub_of(call.window);
+    show_failure(cut_off_message(TracerWork::Save, save_trace_as(hub), hub.trace->name == kTracerSource));
 }
 
 int dumpdlog_filterproc(Window& dialog, Event& event)

@@ -78,13 +78,14 @@ bool open_trace_window(ModelId model, const std::function<WindowKind(WindowKind)
     if (!hub->trace->model)
         return false;
     cursor_busy();
-    if (show_failure(load_trace_info(*hub)))
+    // An empty trace is only one to tell of, before the window has shown any samples.
+    if (show_failure(cut_off_message(TracerWork::Load, load_trace_info(*hub), false)))
         return false;
 
     hub->kind = choose(hub->kind);
     const WindowHub* record = hub.get();
     const auto create = hub->kind == WindowKind::Waveform ? wavedlog_create : listdlog_create;
-    const Msg result = create(std::move(hub));
+    const Msg result = cut_off_message(TracerWork::Load, create(std::move(hub)), false);
     if (show_failure(result, result == Msg::NothingToLoad ? MessageKind::Box : MessageKind::StatusLine))
         return false;
     if (Window* window = window_of(record))

@@ -183,7 +183,7 @@ struct CountDialog {
             if (shell_hooks().reset_statusbar)
                 shell_hooks().reset_statusbar();
         } while (dialog.run([this](int) { line_edited(); }) == layout.count &&
-                 !show_failure(count(), MessageKind::Box));
+                 !show_failure(cut_off_message(TracerWork::Count, count(), true), MessageKind::Box));
     }
 };
 

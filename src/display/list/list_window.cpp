@@ -48,7 +48,7 @@ void listhscroll_actionproc(Window& window, int bar, ItemAction action)
 void listvscroll_actionproc(Window& window, int, ItemAction action)
 {
     if (!load_is_running())
-        show_failure(list_scrollstep(window, trace_bar_action(action)));
+        show_load_failure(window, list_scrollstep(window, trace_bar_action(action)));
 }
 
 void listdlog_drawproc(Window& window)
@@ -64,7 +64,7 @@ void listdlog_resizeproc(Window& window)
         return;
     listdlog_layout(*grid);
     init_scroll(window, false, true);
-    show_failure(list_fill_view(window));
+    show_load_failure(window, list_fill_view(window));
 }
 
 void set_up_items(const Grid& grid)
@@ -134,7 +134,7 @@ void listdlog_eventproc(Window& window, Event& event)
         return;
     if (event.kind == EventKind::KeyDown) {
         if (!event.alt && key_action(event) != GridAction::None)
-            show_failure(list_scrollstep(window, key_action(event)));
+            show_load_failure(window, list_scrollstep(window, key_action(event)));
     } else if (event.kind == EventKind::KeyUp) {
         run_search_key(event);
     } else if (!kListPanes.is_header(event.item) && !kListPanes.is_body(event.item)) {

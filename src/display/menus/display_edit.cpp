@@ -2,6 +2,7 @@
 
 #include "display/list/list_layout.h"
 #include "display/list/list_paging.h"
+#include "display/trace_view.h"
 #include "display/wave/wave_paging.h"
 #include "grid/column_edit.h"
 #include "grid/selection.h"
@@ -43,7 +44,7 @@ Msg show_list_columns(Window& window, ColumnChange change)
 Msg show_wave_rows(Window& window, ColumnChange)
 {
     // The rows have changed even when the samples for a wider view could not be loaded.
-    show_failure(wavedlog_redraw(window));
+    show_load_failure(window, wavedlog_redraw(window));
     return Msg::None;
 }
 

@@ -1,6 +1,7 @@
 #include "display/menus/format_menu.h"
 
 #include "display/list/list_window.h"
+#include "display/trace_view.h"
 #include "display/wave/wave_paging.h"
 #include "grid/selection.h"
 #include "platform/toolkit/menus.h"
@@ -63,7 +64,7 @@ int halved(int scale)
 void set_scale(const Grid& grid, int scale)
 {
     grid.state.wave_scale = limited(scale);
-    show_failure(wavedlog_redraw(grid.window));
+    show_load_failure(grid.window, wavedlog_redraw(grid.window));
     format_toolbar_adjust(&grid.window);
 }
 
@@ -220,7 +221,7 @@ void formatdecode_fnc(const MenuCall& call)
     }
     std::swap(hub.data->list_columns, columns);
     const bool before = std::exchange(hub.options->decoding, decoding->global);
-    if (show_failure(listdlog_redraw(grid->window))) {
+    if (show_load_failure(grid->window, listdlog_redraw(grid->window))) {
         // The rows on screen are still the old ones, and later ones must look the same.
         hub.data->list_columns = columns;
         hub.options->decoding = before;

@@ -29,8 +29,8 @@ const WindowHub* trace_hub(const MenuCall& call)
 
 void jump_to(Window& window, SampleNo sample)
 {
-    show_failure(kind_of(&window) == WindowKind::Waveform ? wave_jump(window, sample)
-                                                          : list_jump(window, sample));
+    show_load_failure(window, kind_of(&window) == WindowKind::Waveform ? wave_jump(window, sample)
+                                                                       : list_jump(window, sample));
 }
 
 void jump_to_marker(const MenuCall& call, char letter)

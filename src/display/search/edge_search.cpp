@@ -106,7 +106,9 @@ void search_edge(Window* window, SearchDirection direction)
 {
     const Result<WindowHub*> hub = hub_of_kind(window, {WindowKind::Waveform});
     const Msg result = hub ? move_to_edge(*window, **hub, direction) : hub.error();
-    show_failure(result == Msg::NotFound ? Msg::EdgeNotFound : result);
+    const bool on_tracer = hub && (*hub)->trace->name == kTracerSource;
+    show_failure(result == Msg::NotFound ? Msg::EdgeNotFound
+                                         : cut_off_message(TracerWork::Search, result, on_tracer));
 }
 
 void edgeoptionmenu_adjuststate(EdgeOption option)

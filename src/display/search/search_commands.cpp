@@ -101,10 +101,16 @@ bool may_overwrite_ext7(const WindowHub& hub, std::string_view warning)
     return dlog_duobutton("Warning", warning, "Start", "Cancel", BoxIcon::Warning) == Answer::First;
 }
 
-/// Shows a failure, and tells whether it left the search without a match to stand on.
-bool show_miss(Msg result)
+/// Shows a failure of the list's loads, of which a cut-off search must not pass for a miss.
+bool show_search_failure(const WindowHub& hub, Msg result)
 {
-    show_failure(result);
+    return show_failure(cut_off_message(TracerWork::Search, result, hub.trace->name == kTracerSource));
+}
+
+/// Shows a failure, and tells whether it left the search without a match to stand on.
+bool show_miss(const WindowHub& hub, Msg result)
+{
+    show_search_failure(hub, result);
     return result == Msg::NotFound || result == Msg::Cancelled;
 }
 
@@ -161,9 +167,9 @@ void go_to_match(Window* window, SearchDirection direction)
     state.running = false;
     state.direction = SearchDirection::Forward;
 
-    if (!result || show_miss(*result)) {
+    if (!result || show_miss(search->hub, *result)) {
         state.search_on = false;
-        show_failure(search->reload());
+        show_search_failure(search->hub, search->reload());
     } else if (result != Msg::None) {
         // The list still has the rows it had, and the next step must not trust marks of another pattern.
         state.search_on = rows_are_marked;
@@ -200,8 +206,8 @@ void search_fnc(const MenuCall& call)
     state.search_pattern = search->pattern;
     state.search_on = state.running = state.wrap_allowed = !state.search_on;
     const Msg result = state.search_on ? search->load_match(search->origin, search->origin) : Msg::None;
-    if (!state.search_on || show_miss(result))
-        show_failure(search->reload());
+    if (!state.search_on || show_miss(search->hub, result))
+        show_search_failure(search->hub, search->reload());
     else if (result != Msg::None)
         state.search_on = false;
     state.running = false;
@@ -228,14 +234,14 @@ void extract_fnc(const MenuCall& call)
         const Msg result = search->reload();
         // After a failure the list still has the rows it had, here as below.
         state.extract_on = result != Msg::None;
-        show_failure(result);
+        show_search_failure(search->hub, result);
     } else if (may_overwrite_ext7(search->hub, kExtractWarning)) {
         state.extract_pattern = search->pattern;
         state.extract_on = true;
         state.position = search->origin;
         const Msg result = list_scrolltrace(search->list, ListLoad::Search, search->origin);
         state.extract_on = result == Msg::None;
-        show_failure(result);
+        show_search_failure(search->hub, result);
     }
     search_toolbar_adjust(WND_Front());
 }

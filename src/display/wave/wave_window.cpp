@@ -36,7 +36,7 @@ int opening_scale(const WindowHub& hub)
 void wavedlog_resizeproc(Window& window)
 {
     if (const auto grid = grid_of(window))
-        show_failure(wave_fill_view(*grid));
+        show_load_failure(window, wave_fill_view(*grid));
 }
 
 void wavedlog_drawproc(Window& window)
@@ -50,7 +50,7 @@ void wavedlog_drawproc(Window& window)
 void wavehscroll_actionproc(Window& window, int, ItemAction action)
 {
     if (!load_is_running())
-        show_failure(wave_hstep(window, trace_bar_action(action)));
+        show_load_failure(window, wave_hstep(window, trace_bar_action(action)));
 }
 
 void wavevscroll_actionproc(Window& window, int, ItemAction action)
@@ -161,7 +161,7 @@ void wavedlog_eventproc(Window& window, Event& event)
     const Grid grid = *grid_of(window);
     if (event.kind == EventKind::KeyDown) {
         if (!event.alt && key_action(event) != GridAction::None)
-            show_failure(wave_hstep(window, key_action(event)));
+            show_load_failure(window, wave_hstep(window, key_action(event)));
     } else if (event.kind != EventKind::KeyUp) {
         handle_pointer(grid, event);
     } else if (const MenuProc command = key_command(event, grid.state.wave_scale)) {

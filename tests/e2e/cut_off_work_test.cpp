@@ -1,0 +1,162 @@
+#include "e2e/trace_windows.h"
+#include "grid/grid.h"
+#include "platform/system/files.h"
+#include "rig/app.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+namespace tracova {
+namespace {
+
+constexpr int kSamples = 1024;
+
+/// The tracer takes requests of the type and never answers them. The program waits for the answer without
+/// taking input, so the test waits on the tracer's side.
+void swallow(App& app, std::uint8_t type)
+{
+    app.tracer().with([type](sim::Tracer& tracer) {
+        tracer.faults.intercept = [type](sim::Tracer&, const sim::Packet& packet) {
+            return packet.type == type;
+        };
+    });
+}
+
+enum class Cut { Outage, Reset };
+
+/// Work on the tracer's trace: `begin` leaves it under way, or for a reset about to start, and `go_on`
+/// lets it meet what the tracer has become.
+struct Work {
+    std::string name;
+    std::function<void(App&, Cut)> begin;
+    std::function<void(App&)> go_on;
+};
+
+const std::vector<Work>& all_work()
+{
+    static const std::vector<Work> work{
+        {"Search",
+         [](App& app, Cut cut) {
+             app.choose({"Search", "Edit Pattern"});
+             app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 1);
+             app.type("xxxxxx80");
+             app.press("Return");
+             if (cut == Cut::Outage) {
+                 app.tracer().with(
+                     [](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
+                 app.press("F3");
+                 app.wait_for_status("Press ESC to cancel");
+             }
+         },
+         [](App& app) { app.press("F3"); }},
+        {"Load",
+         [](App& app, Cut cut) {
+             if (cut == Cut::Outage) {
+                 swallow(app, sim::type::kUpload);
+                 app.press("Ctrl+PgDown");
+                 ASSERT_TRUE(app.tracer().wait_for(sim::type::kUpload));
+             }
+         },
+         [](App& app) { app.press("Ctrl+PgDown"); }},
+        {"Count",
+         [](App& app, Cut) {
+             app.choose({"Count"});
+             swallow(app, sim::type::kCount);
+             app.click("Count");
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kCount));
+         },
+         {}},
+    };
+    return work;
+}
+
+struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {};
+
+TEST_P(CutOffWork, SaysThatItDidNotFinish)
+{
+    const auto& [work, cut, told] = GetParam();
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    acquire_counting_trace(app, kSamples);
+    app.tracer().forget_received();
+    work.begin(app, cut);
+    if (cut == Cut::Outage) {
+        app.tracer().set_silent(true);
+    } else {
+        app.tracer().press_reset();
+        work.go_on(app);
+    }
+    app.wait_for_dialog(told);
+    EXPECT_THAT(app.dialog_text(), testing::Not(testing::HasSubstr("No sample matches")));
+    app.picture("cut-off-" + work.name + (cut == Cut::Outage ? "-outage" : "-reset"));
+}
+
+std::string case_name(const testing::TestParamInfo<CutOffWork::ParamType>& info)
+{
+    return std::get<0>(info.param).name + (std::get<1>(info.param) == Cut::Outage ? "ByOutage" : "ByReset");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CutOffWork,
+    testing::Values(
+        std::tuple{all_work()[0], Cut::Outage, "The search was cut off: the tracer went off line."},
+        std::tuple{all_work()[0], Cut::Reset, "The search did not finish: the tracer no longer holds"},
+        std::tuple{all_work()[1], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[1], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        // A count on a trace that the tracer has lost is `Count.AsksNothingOfATraceThatTheTracerHasLost`.
+        std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."}),
+    case_name);
+
+/// The names in the folder of the file, other than the program's settings.
+std::vector<std::string> files_beside(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+class CutOffSave : public testing::TestWithParam<std::tuple<Cut, bool>> {};
+
+TEST_P(CutOffSave, LeavesTheFilesAsTheyWereAndSaysSo)
+{
+    const auto [cut, replacing] = GetParam();
+    App app({.board = "vme", .options = {.depth = 4 * kSamples}});
+    acquire_counting_trace(app, kSamples);
+    const std::string path = app.files().path("saved.trc");
+    if (replacing) {
+        app.files().write("saved.trc", "precious");
+        app.files().write("saved.tsp", "setup");
+    }
+    const std::vector<std::string> before = files_beside(path);
+
+    app.choose({"File", "Save As"});
+    app.choose_file(path, "Binary");
+    if (replacing)
+        app.click("Yes");
+    app.tracer().forget_received();
+    app.tracer().with(
+        [](sim::Tracer& tracer) { tracer.faults.upload_pause = std::chrono::milliseconds(200); });
+    app.click("OK");
+    app.wait_until([&] { return app.tracer().received(sim::type::kUpload).size() > 2; }, "some samples");
+    if (cut == Cut::Outage)
+        app.tracer().set_silent(true);
+    else
+        app.tracer().press_reset();
+    app.wait_for_dialog(cut == Cut::Outage ? "The trace was not saved: the tracer went off line."
+                                           : "The trace was not saved: the tracer no longer holds it.");
+    app.picture(std::string("cut-off-save-") + (cut == Cut::Outage ? "outage" : "reset"));
+    EXPECT_EQ(files_beside(path), before);
+    if (replacing) {
+        EXPECT_EQ(read_file(path), "precious");
+        EXPECT_EQ(read_file(app.files().path("saved.tsp")), "setup");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CutOffSave,
+                         testing::Combine(testing::Values(Cut::Outage, Cut::Reset), testing::Bool()));
+
+} // namespace
+} // namespace tracova
