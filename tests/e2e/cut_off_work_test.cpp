@@ -71,12 +71,21 @@ const std::vector<Work>& all_work()
     return work;
 }
 
+/// A reset restarts the board at once, so that no outage tells the program of it.
+Launch launch_for(Cut cut, std::size_t depth)
+{
+    Launch launch{.board = "vme", .options = {.depth = depth}};
+    if (cut == Cut::Reset)
+        launch.options.boot_time = {};
+    return launch;
+}
+
 struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {};
 
 TEST_P(CutOffWork, SaysThatItDidNotFinish)
 {
     const auto& [work, cut, told] = GetParam();
-    App app({.board = "vme", .options = {.depth = kSamples}});
+    App app(launch_for(cut, kSamples));
     acquire_counting_trace(app, kSamples);
     app.tracer().forget_received();
     work.begin(app, cut);
@@ -123,7 +132,7 @@ class CutOffSave : public testing::TestWithParam<std::tuple<Cut, bool>> {};
 TEST_P(CutOffSave, LeavesTheFilesAsTheyWereAndSaysSo)
 {
     const auto [cut, replacing] = GetParam();
-    App app({.board = "vme", .options = {.depth = 4 * kSamples}});
+    App app(launch_for(cut, 4 * kSamples));
     acquire_counting_trace(app, kSamples);
     const std::string path = app.files().path("saved.trc");
     if (replacing) {
