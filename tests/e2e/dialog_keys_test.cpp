@@ -89,5 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                                true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Its hot key to the address is a letter too: typed into the address, it must leave the caret where it was.
+TEST(ALetterInATextField, LeavesTheCaretOfTheExercisersMemoryAddress)
+{
+    constexpr int kAddress = 4;
+    App app("vme-exerciser");
+    app.choose({"VGxr", "Read/Write Memory"});
+    app.click("OK");
+    app.wait_until([&] { return app.text(1).find(" : ") != std::string::npos; }, "the memory window");
+    std::string address = app.text(kAddress);
+    app.click_item(kAddress);
+    app.press("Home");
+    app.press("Right");
+    app.type("n7");
+    address.at(1) = '7';
+    EXPECT_EQ(app.text(kAddress), address);
+    EXPECT_EQ(app.focus(), kAddress);
+}
+
 } // namespace
 } // namespace tracova::setup_window

@@ -179,7 +179,8 @@ int vgxrshow_filterproc(Window& dialog, Event& event)
         const int button = Previous + (event.character - '<');
         return DLG_IsEnabled(dialog, button) ? button : 0;
     }
-    if (typing && to_upper(event.character) == 'N') {
+    // Not typed into the address, where it stays as in every field; the memory text takes only digits.
+    if (DLG_IsMnemonicKey(dialog, event) && to_upper(event.character) == 'N') {
         if (DLG_IsEnabled(dialog, Address))
             focus_overtype_item(dialog, Address);
         return 0;

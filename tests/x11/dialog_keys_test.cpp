@@ -1,0 +1,48 @@
+// A letter typed with the real keyboard into a dialog's text field stays there, though a button of the
+// dialog has it as its mnemonic; with Alt it presses that button.
+
+#include "x11/x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace tracova::x11 {
+namespace {
+
+constexpr std::size_t kListBarTitles = 11;
+/// How long a count of the whole trace may take, and how long one that did not start is waited for.
+constexpr milliseconds kCountPatience{5000};
+constexpr milliseconds kNoCount{1500};
+constexpr milliseconds kSettled{500};
+/// The figures of a count are far more than a caret's blink.
+constexpr int kLeastFigurePixels = 100;
+
+TEST(DialogKeys, ALetterInTheCountsLineFieldDoesNotCount)
+{
+    XSession session({});
+    session.start();
+    session.press("F5");
+    ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == kListBarTitles; }))
+        << "No trace has opened";
+    session.press("Alt_L+n");
+    std::optional<unsigned long> dialog;
+    ASSERT_TRUE(session.wait_until([&] { return (dialog = session.find_window("Count")).has_value(); }))
+        << "The Count dialog has not come";
+    ASSERT_TRUE(session.wait_until([&] { return session.is_drawn(*dialog); }));
+    const auto drawn = [&] { return session.grab(session.box_of(*dialog)).dark_pixels(); };
+    // Drawn at all is not yet drawn in full.
+    std::this_thread::sleep_for(kSettled);
+    const int before = drawn();
+
+    // The focus is on the first line, whose digits refuse the letter.
+    session.press("c");
+    EXPECT_FALSE(session.wait_until([&] { return drawn() > before + kLeastFigurePixels; }, kNoCount))
+        << "A c typed into the first line has counted";
+    session.press("Alt_L+c");
+    EXPECT_TRUE(session.wait_until([&] { return drawn() > before + kLeastFigurePixels; }, kCountPatience))
+        << "Alt and c have not counted";
+}
+
+} // namespace
+} // namespace tracova::x11
