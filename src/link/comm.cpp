@@ -88,7 +88,7 @@ void reset_comm()
     exit_comm();
     if (fault && !link_events().ask_reconnect(*fault))
         return;
-    clock_sleep(kReconnectPause);
+    sleep_presenting(kReconnectPause);
     init_comm();
 }
 

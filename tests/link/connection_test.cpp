@@ -141,6 +141,26 @@ TEST_F(Connection, ALinkFaultEndsAWaitAndIsMendedAfterAsking)
     EXPECT_FALSE(check_offline());
 }
 
+TEST_F(Connection, WindowsAreDrawnWhileALinkFaultIsMended)
+{
+    // A desktop takes a program that draws nothing for seconds for a hung one.
+    static std::vector<Milliseconds> presented;
+    presented.clear();
+    set_wait_presenter([] { presented.push_back(clock_now()); });
+    ASSERT_TRUE(connect());
+    tracer->link.faults.naks = 41;
+    EXPECT_EQ(ask_tracer_state(), Msg::TracerOffLine);
+    pump(5s);
+    set_wait_presenter(nullptr);
+    ASSERT_THAT(faults, ElementsAre(LinkFault::TooManyNaks));
+    EXPECT_EQ(times_on_line, 2);
+
+    Milliseconds longest{0};
+    for (std::size_t i = 1; i < presented.size(); ++i)
+        longest = std::max(longest, presented[i] - presented[i - 1]);
+    EXPECT_LE(longest, 4 * kTick);
+}
+
 TEST_F(Connection, AWaitInsideAReportLeavesTheOuterWaitItsReply)
 {
     ASSERT_TRUE(connect());

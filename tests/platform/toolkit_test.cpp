@@ -3,6 +3,7 @@
 #include "platform/toolkit/lists.h"
 #include "platform/toolkit/qt/toolkit.h"
 #include "support/running_toolkit.h"
+#include "support/scratch.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -160,30 +161,105 @@ TEST_F(Toolkit, ATimerDoesNotMakeUpForMissedCalls)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Toolkit, AWaitForTheTracerKeepsKeysForLaterAndDropsClicks)
-{
-    Window& dialog = DLOG_New(kValueBox);
-    WND_Select(dialog);
-    EVNT_FlushAll();
-    const int beeps = toolkit().beeps;
-    QWindow* handle = dialog.surface->windowHandle();
-    const QPointF inside(10, 10);
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const auto buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QCoreApplication::postEvent(handle, new QMouseEvent(type, inside, handle->mapToGlobal(inside),
-                                                            Qt::LeftButton, buttons, Qt::NoModifier));
+/// A dialog in front, and input for it as the window system brings it.
+class WaitForTheTracer : public Toolkit {
+protected:
+    WaitForTheTracer()
+    {
+        WND_Select(dialog_);
+        EVNT_FlushAll();
     }
-    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QCoreApplication::postEvent(handle, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
-    present_while_waiting();
 
-    std::vector<EventKind> after_the_wait;
-    for (Event event = EVNT_Poll(); event.kind != EventKind::Null; event = EVNT_Poll()) {
-        if (event.kind != EventKind::Task) // the mark of a press
-            after_the_wait.push_back(event.kind);
+    void click()
+    {
+        QWindow* handle = dialog_.surface->windowHandle();
+        const QPointF inside(10, 10);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const auto buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(handle, new QMouseEvent(type, inside, handle->mapToGlobal(inside),
+                                                                Qt::LeftButton, buttons, Qt::NoModifier));
+        }
     }
-    EXPECT_THAT(after_the_wait, testing::ElementsAre(EventKind::KeyDown, EventKind::KeyUp));
-    EXPECT_EQ(toolkit().beeps - beeps, 1);
+
+    void type_7()
+    {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(dialog_.surface->windowHandle(),
+                                        new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
+    }
+
+    /// One tick of a wait that takes no input.
+    void tick()
+    {
+        clock_sleep(kTick);
+        present_while_waiting();
+    }
+
+    /// What the loops take once the wait is over, but the marks of presses.
+    static std::vector<EventKind> after_the_wait()
+    {
+        std::vector<EventKind> taken;
+        for (Event event = EVNT_Poll(); event.kind != EventKind::Null; event = EVNT_Poll()) {
+            if (event.kind != EventKind::Task)
+                taken.push_back(event.kind);
+        }
+        return taken;
+    }
+
+    const FakeClock clock_;
+    Window& dialog_ = DLOG_New(kValueBox);
+    const int beeps_ = toolkit().beeps;
+};
+
+TEST_F(WaitForTheTracer, KeepsKeysForLaterAndDropsClicks)
+{
+    tick();
+    click();
+    type_7();
+    tick();
+    EXPECT_THAT(after_the_wait(), testing::ElementsAre(EventKind::KeyDown, EventKind::KeyUp));
+    EXPECT_EQ(toolkit().beeps - beeps_, 1);
+}
+
+TEST_F(WaitForTheTracer, ThatGoesOnForASecondDropsTheKeysTypedAtIt)
+{
+    // Each key would start another request, and another wait as long.
+    const std::pair<int, int> cases[] = {{1, 60}, {60, 1}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(testing::Message() << before << " ticks before the key");
+        const int beeps = toolkit().beeps;
+        for (int ticks = 0; ticks < before; ++ticks)
+            tick();
+        type_7();
+        for (int ticks = 0; ticks < after; ++ticks)
+            tick();
+        EXPECT_THAT(after_the_wait(), testing::IsEmpty());
+        EXPECT_EQ(toolkit().beeps - beeps, 1);
+    }
+    tick();
+    type_7();
+    tick();
+    EXPECT_EQ(after_the_wait().size(), 2u) << "The next wait keeps them again";
+}
+
+TEST_F(WaitForTheTracer, ThatTakesInputFromItsOwnLoopLeavesItThere)
+{
+    // So an upload's Cancel is pressed with the mouse as well as with Escape.
+    std::vector<EventKind> taken;
+    for (int ticks = 0; ticks < 3; ++ticks) {
+        if (ticks == 1) {
+            click();
+            type_7();
+        }
+        tick();
+        for (Event event = EVNT_Poll(); event.kind != EventKind::Null; event = EVNT_Poll()) {
+            if (event.kind != EventKind::Task)
+                taken.push_back(event.kind);
+        }
+    }
+    EXPECT_THAT(taken, testing::ElementsAre(EventKind::MouseDown, EventKind::MouseUp, EventKind::KeyDown,
+                                            EventKind::KeyUp));
+    EXPECT_EQ(toolkit().beeps, beeps_);
 }
 
 } // namespace

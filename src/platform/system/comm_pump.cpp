@@ -32,7 +32,9 @@ void set_wait_presenter(void (*procedure)())
 
 void present_while_waiting()
 {
-    if (!presenter || handling > 0 || clock_now() - last_presented < kTick)
+    // A clock put in place may stand behind the one that was.
+    const Milliseconds since = clock_now() - last_presented;
+    if (!presenter || handling > 0 || (since >= Milliseconds{0} && since < kTick))
         return;
     last_presented = clock_now();
     const Handling presenting;

@@ -153,6 +153,7 @@ Event null_event()
 
 Event next_event(bool may_sleep)
 {
+    ++toolkit().passes;
     const bool link_was_busy = serve_link();
     std::optional<Event> event = take_queued();
     // A timer may start a command, which must wait for the work that holds a capture.
@@ -279,7 +280,7 @@ void EVNT_FlushAll()
 
 void EVNT_Delay(int ticks)
 {
-    clock_sleep(ticks * kTick);
+    sleep_presenting(ticks * kTick);
 }
 
 std::optional<Point> EVNT_TrackPointer(Window& window)

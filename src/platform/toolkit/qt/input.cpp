@@ -247,10 +247,10 @@ protected:
 
 private:
     /// While the program waits for the tracer, keys for its windows are queued for later, as typing ahead
-    /// goes to the window that has the keyboard then. A click is dropped with a beep, with all that the
-    /// button does until it comes up: it was aimed at what the screen showed, which the wait may have
-    /// changed, and it must not act a minute later. Gives nothing for what goes on as at other times: the
-    /// rest of a click that began before the wait.
+    /// goes to the window that has the keyboard then; but not those typed at a long wait. A click is dropped
+    /// with a beep, with all that the button does until it comes up: it was aimed at what the screen showed,
+    /// which the wait may have changed, and it must not act a minute later. Gives nothing for what goes on as
+    /// at other times: the rest of a click that began before the wait.
     std::optional<bool> hold_while_waiting(QObject& receiver, QEvent& event)
     {
         const QEvent::Type type = event.type();
@@ -265,7 +265,7 @@ private:
                 return true;
             }
             if (key && widget && is_ours(widget->window()))
-                return push_key(static_cast<QKeyEvent&>(event));
+                return hold_key(static_cast<QKeyEvent&>(event));
             return rest_of_click && !dropping_click_ ? std::nullopt : std::optional(true);
         }
         const QWidget* top_level = QWidget::find(static_cast<QWindow&>(receiver).winId());
@@ -277,6 +277,17 @@ private:
             WX_Beep();
         if (press || rest_of_click)
             dropping_click_ = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        return true;
+    }
+
+    /// A wait that has gone on for long drops the key, with a beep; a short one keeps it.
+    static bool hold_key(const QKeyEvent& input)
+    {
+        const auto& wait = toolkit().wait;
+        if (!wait.seen)
+            return push_key(input, wait.number);
+        if (input.type() == QEvent::KeyPress && !input.isAutoRepeat())
+            WX_Beep();
         return true;
     }
 
@@ -303,7 +314,7 @@ private:
         return push_key(input);
     }
 
-    static bool push_key(const QKeyEvent& input)
+    static bool push_key(const QKeyEvent& input, unsigned typed_at_wait = 0)
     {
         Event event;
         if (input.type() == QEvent::KeyPress)
@@ -317,6 +328,7 @@ private:
         event.native = std::make_shared<NativeEvent>();
         event.native->key_id =
             input.nativeScanCode() ? input.nativeScanCode() : static_cast<quint32>(input.key());
+        event.native->typed_at_wait = typed_at_wait;
         toolkit().queue.push_back(std::move(event));
         return true;
     }

@@ -6,8 +6,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace tracova {
 namespace {
+
+/// Keys typed at a shorter wait are kept for the window that has the keyboard after it.
+constexpr Milliseconds kTypeAheadWait{1000};
 
 bool shows_contents(const Window& window)
 {
@@ -105,6 +110,22 @@ void present_while_busy()
         }
         if (std::exchange(window.drawn_on, false))
             window.surface->update();
+    }
+    auto& wait = kit.wait;
+    const Milliseconds now = clock_now();
+    if (std::exchange(wait.passes, kit.passes) != kit.passes) {
+        // A loop took events since the last tick: a wait begins, or it takes input itself, from its loop.
+        wait = {.passes = kit.passes, .number = wait.number + 1, .began = now};
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    if (!wait.seen && now - wait.began >= kTypeAheadWait) {
+        wait.seen = true;
+        // Typed at a program that did not answer: the keys must not act once it does.
+        if (std::erase_if(kit.queue, [&](const Event& event) {
+                return event.native && event.native->typed_at_wait == wait.number;
+            }) > 0)
+            WX_Beep();
     }
     // Input too is taken from the window system, so that none of it acts once the wait is over.
     ++kit.waiting;

@@ -2,6 +2,7 @@
 
 // Private to platform/: the state of the running toolkit, and what its files need of each other.
 
+#include "platform/system/clock.h"
 #include "platform/toolkit/desktop.h"
 #include "platform/toolkit/menus.h"
 #include "platform/toolkit/qt/window_impl.h"
@@ -21,6 +22,8 @@ struct NativeEvent {
     /// Pairs a key's release with its press.
     quint32 key_id = 0;
     std::function<void()> task;
+    /// The wait for the tracer at which a key was typed; 0 for none.
+    unsigned typed_at_wait = 0;
 };
 
 struct BitmapData {
@@ -44,6 +47,16 @@ struct Toolkit {
     int own_doing = 0;
     /// A wait for the tracer lets Qt run: no input acts meanwhile.
     int waiting = 0;
+    /// Passes of the event loops. A wait between whose ticks a loop takes events takes input itself.
+    unsigned passes = 0;
+    /// What a wait keeps of the input it takes from the window system.
+    struct {
+        unsigned passes = 0; ///< At its last tick.
+        unsigned number = 0;
+        Milliseconds began{};
+        /// Long enough for the user to see that nothing answers: what is typed at it is dropped.
+        bool seen = false;
+    } wait;
     int beeps = 0;
 
     /// Called whenever an event loop has nothing to do. Tests drive the program from here.
