@@ -1,6 +1,7 @@
 #include "grid/grid.h"
 #include "records/seq_data.h"
 #include "rig/app.h"
+#include "simulator/requests.h"
 #include "support/trace_files.h"
 
 #include <fmt/core.h>
@@ -486,16 +487,15 @@ TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
 {
     App app({.board = "vme", .options = {.depth = kSamples}});
     acquire_counting_trace(app);
-    // The tracer forgets its trace, and the window learns it at its next load.
-    app.tracer().press_reset();
-    app.press("Ctrl+PgDown");
-    app.choose({"Count"});
+    // The tracer forgets its trace without a word, and the window learns it at its next load.
+    app.tracer().with(sim::restart);
     app.tracer().forget_received();
-    app.click("Count");
-    app.wait_for_dialog("The trace is empty");
-    EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
+    app.press("Ctrl+PgDown");
+    app.wait_for_dialog("has been reset");
     app.press("Return");
     app.wait_for_no_dialog();
+    EXPECT_THAT(app.windows(), testing::Not(testing::Contains(testing::HasSubstr("Trace on Tracer"))));
+    EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
 }
 
 TEST(Count, StartsFromTheCursorSampleOfAnExtract)
