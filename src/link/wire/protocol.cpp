@@ -73,7 +73,7 @@ bool is_answer(std::uint8_t byte)
 }
 
 /// Bytes that belong to no exchange may be the tracer's start-up prompt: it has restarted under a connection
-/// and forgotten the exchange, which then starts afresh with a ping. True in that case.
+/// and forgotten the exchange, which the watchdog then starts afresh. True in that case.
 bool heard_restart(ByteView bytes)
 {
     std::string& stray = protocol().stray;
@@ -83,10 +83,7 @@ bool heard_restart(ByteView bytes)
     if (stray != kStartUpPrompt)
         return false;
     stray.clear();
-    if (!note_tracer_restart())
-        return false;
-    ping_tracer();
-    return true;
+    return note_tracer_restart();
 }
 
 bool heard_restart(std::uint8_t byte)
