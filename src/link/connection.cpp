@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <tuple>
+#include <utility>
 
 namespace tracova {
 namespace {
@@ -74,6 +75,9 @@ void enter_connection()
     link_events().sampling_status();
     if (!check_offline())
         link_events().came_on_line(take_tuning_lost());
+    // The windows it held have closed as on an outage, which the user may not have seen.
+    if (std::exchange(manager().restarts_told, restart_count()) != restart_count())
+        link_events().message_box(Msg::TracerRestarted);
     // The tracer's front panel only mirrors the program; an outage is the pump's to report.
     ignore(set_led_display(FrontDisplay::Normal));
     manager().phase = Phase::Connected;

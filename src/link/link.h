@@ -40,6 +40,7 @@ struct Connection {
     ConnectionPhase phase = ConnectionPhase::StatusPending;
     bool reload_requested = false;
     unsigned outages_handled = 0;
+    unsigned restarts_told = 0;
     std::deque<std::function<void()>> idle_actions;
     std::optional<ConfigSnapshot> models_loaded_for;
 };

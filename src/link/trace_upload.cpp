@@ -6,6 +6,7 @@
 #include "link/targets.h"
 #include "link/upload_codec.h"
 #include "link/wire/protocol.h"
+#include "link/wire/watchdog.h"
 #include "records/window_hub.h"
 
 namespace tracova {
@@ -74,6 +75,29 @@ void finish_times(const TraceInfo& trace, SampleBuffer& buffer, bool extracted)
     set_time_tag_base(tick, false, tick);
 }
 
+/// What an upload's header tells of the whole trace.
+struct TraceHeader {
+    std::uint32_t total = 0;
+    std::uint32_t count = 0;
+    std::int32_t trigger = kNoTrigger;
+    bool mantissa = false;
+};
+
+TraceHeader header_of(const TraceInfo& trace)
+{
+    return {trace.total, trace.count, trace.trigger, trace.mantissa};
+}
+
+/// Keeps the window on what it showed until the restart closes it, so that nothing reckons with a trace
+/// that is not there.
+void restore_header(TraceInfo& trace, const TraceHeader& shown)
+{
+    trace.total = shown.total;
+    trace.count = shown.count;
+    trace.trigger = shown.trigger;
+    trace.mantissa = shown.mantissa;
+}
+
 } // namespace
 
 Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, const UploadQuery& query)
@@ -97,6 +121,8 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, const UploadQuery& 
     if (const Msg error = send_request(TracerCommand::AskTraceData, TracerCommand::TraceData, request);
         error != Msg::None)
         return error;
+    // What the window shows of the trace, which the header below replaces.
+    const TraceHeader shown = header_of(trace);
     auto first = await_first_packet(query);
     // What the tracer still sends of a cancelled upload would pass for the reply to the next request.
     if (first.error() == Msg::Cancelled)
@@ -106,6 +132,12 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, const UploadQuery& 
     const Msg result =
         receive_stream(TracerCommand::TraceData, std::move((*first)->data),
                        [&](StreamReader& in) { return decode_upload(in, trace, buffer, search, disturbed); });
+    // A trace shrinks only when the tracer has started afresh since it was shown.
+    if (trace.total < shown.total) {
+        restore_header(trace, shown);
+        note_tracer_restart();
+        return Msg::TraceLost;
+    }
     if (result == Msg::None)
         finish_times(trace, buffer, search && search->extract_on);
     return result;

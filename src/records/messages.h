@@ -112,6 +112,8 @@ enum class [[nodiscard]] Msg : std::int32_t{
     WindowsOverlap = 1102,
     Cancelled = 1103,
     EdgeNotFound = 1104,
+    TracerRestarted = 1112,
+    TraceLost = 1113,
     TracerRefused = 1128,
     SearchCutOffLine = 1140,
     SearchTraceGone = 1141,

@@ -71,7 +71,7 @@ Msg cut_off_message(TracerWork work, Msg result, bool shown_on_tracer)
     if (result == Msg::TracerOffLine)
         return cut_off_of(work).off_line;
     // A window on the tracer opens only on samples, and a new run closes it.
-    if (result == Msg::NothingToLoad && shown_on_tracer)
+    if (result == Msg::TraceLost || (result == Msg::NothingToLoad && shown_on_tracer))
         return cut_off_of(work).trace_gone;
     return result;
 }

@@ -2,6 +2,7 @@
 #include "grid/grid.h"
 #include "records/seq_data.h"
 #include "rig/app.h"
+#include "simulator/requests.h"
 #include "support/trace_files.h"
 
 #include <fmt/core.h>
@@ -488,21 +489,17 @@ TEST(Count, ARateKeepsItsTwoPlacesBeforeThePoint)
 
 TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
 {
-    // A board that restarts at once, so that no outage tells of it.
-    App app({.board = "vme", .options = {.depth = kSamples, .boot_time = {}}});
+    App app({.board = "vme", .options = {.depth = kSamples}});
     acquire_counting_trace(app, kSamples);
-    // The tracer forgets its trace, and the window learns it at its next load.
-    app.tracer().press_reset();
-    app.press("Ctrl+PgDown");
-    app.wait_for_dialog("The samples did not come: the tracer no longer holds this trace.");
-    app.press("Return");
-    app.choose({"Count"});
+    // The tracer forgets its trace without a word, and the window learns it at its next load.
+    app.tracer().with(sim::restart);
     app.tracer().forget_received();
-    app.click("Count");
-    app.wait_for_dialog("the tracer no longer holds this trace");
-    EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
+    app.press("Ctrl+PgDown");
+    app.wait_for_dialog("has been reset");
     app.press("Return");
     app.wait_for_no_dialog();
+    EXPECT_THAT(app.windows(), testing::Not(testing::Contains(testing::HasSubstr("Trace on Tracer"))));
+    EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
 }
 
 TEST(Count, StartsFromTheCursorSampleOfAnExtract)

@@ -1,5 +1,6 @@
 #include "e2e/trace_windows.h"
 #include "platform/toolkit/items.h"
+#include "simulator/requests.h"
 
 #include <filesystem>
 
@@ -7,6 +8,8 @@ namespace tracova {
 namespace {
 
 using namespace wave_item;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr Colour kCursorGreen = 0x8000A800;
@@ -60,14 +63,12 @@ TEST(Waveform, StepsNowhereOnATraceThatTheTracerHasLost)
     app.wait_for_window("Trace on Tracer");
     app.click_tool("new-waveform");
     app.wait_until([&] { return app.windows().size() == 3; }, "the waveform");
-    app.tracer().press_reset();
+    // Without a word from the tracer, only the next load shows that it holds no samples.
+    app.tracer().with(sim::restart);
     app.click_tool("last-line");
-    app.wait_for_dialog("The samples did not come: the tracer no longer holds this trace.");
+    app.wait_for_dialog("has been reset");
     app.press("Return");
-    for (const char* key : {"Left", "Right"}) {
-        app.press(key);
-        app.wait_for_status("There are no samples to show.");
-    }
+    EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("Current Setup")));
 }
 
 TEST(Waveform, OpensOnItsFirstSampleWhenTheTriggerFollowsTheLast)

@@ -1,10 +1,12 @@
 #include "link/comm.h"
+#include "link/link.h"
 #include "link/link_events.h"
 #include "link/wire/comm_status.h"
 #include "link/wire/crc.h"
 #include "link/wire/port.h"
 #include "link/wire/protocol.h"
 #include "link/wire/queues.h"
+#include "link/wire/watchdog.h"
 #include "platform/system/comm_pump.h"
 #include "records/tracer_config.h"
 #include "support/scratch.h"
@@ -189,6 +191,54 @@ TEST_F(Protocol, TextInPlaceOfAnAnswerIsAFaultAndNotAnEndlessRepetition)
     EXPECT_TRUE(comm_status(kTooManyErrors));
     EXPECT_EQ(std::ranges::count(sent, '\r'), 1 + 40 + 1)
         << "the header, and once for each error up to the 41st";
+}
+
+Bytes start_up_prompt()
+{
+    const std::string_view text = "\n\rTYPE RETURN TO CONTINUE: ";
+    return {text.begin(), text.end()};
+}
+
+TEST_F(Protocol, TheStartUpPromptTellsOfARestartUnderAConnectionOnly)
+{
+    const struct {
+        const char* situation;
+        bool sending;
+        ConnectionPhase phase;
+        unsigned restarts;
+    } cases[] = {
+        {"idle", false, ConnectionPhase::Connected, 1},
+        {"in place of an answer", true, ConnectionPhase::Connected, 1},
+        {"before the status is loaded", false, ConnectionPhase::StatusPending, 0},
+    };
+    for (const auto& c : cases) {
+        init_receive();
+        set_offline(false);
+        the_link().connection.phase = c.phase;
+        const unsigned restarts = restart_count();
+        const unsigned outages = outage_count();
+        if (c.sending)
+            queue(TerminalText, {'\r'});
+        say(start_up_prompt());
+        EXPECT_EQ(restart_count() - restarts, c.restarts) << c.situation;
+        EXPECT_EQ(outage_count() - outages, c.restarts) << c.situation;
+    }
+}
+
+TEST_F(Protocol, ThePromptsWordsInsideAPacketAreNoRestart)
+{
+    the_link().connection.phase = ConnectionPhase::Connected;
+    const std::string_view words = "TYPE RETURN TO CONTINUE:";
+    Bytes data{words.begin(), words.end()};
+    data.push_back(kEndOfData);
+    const std::uint16_t crc = crc16(data);
+    data.push_back(static_cast<std::uint8_t>(crc >> 8));
+    data.push_back(static_cast<std::uint8_t>(crc));
+    const auto length = static_cast<std::uint8_t>(data.size());
+    say({0x90, 0x90, kAck, length, length, kAck});
+    EXPECT_THAT(say(data), ElementsAre(kAck));
+    EXPECT_TRUE(get_next_input_packet(SamplingStatus));
+    EXPECT_EQ(restart_count(), 0u);
 }
 
 TEST_F(Protocol, ALineErrorStopsTheReceiver)

@@ -21,6 +21,9 @@ TEST(CutOffMessage, TellsAnOutageAndALostTraceAsWorkThatDidNotFinish)
         {TracerWork::Save, Msg::TracerOffLine, false, Msg::SaveCutOffLine},
         {TracerWork::Save, Msg::NothingToLoad, true, Msg::SaveTraceGone},
         {TracerWork::Load, Msg::NothingToLoad, true, Msg::LoadTraceGone},
+        // A trace that shrank under a window: the tracer started afresh.
+        {TracerWork::Load, Msg::TraceLost, true, Msg::LoadTraceGone},
+        {TracerWork::Search, Msg::TraceLost, true, Msg::SearchTraceGone},
         // Before a window shows samples, or from a file, an empty trace is just that.
         {TracerWork::Load, Msg::NothingToLoad, false, Msg::NothingToLoad},
         {TracerWork::Count, Msg::TracerOffLine, true, Msg::CountCutOffLine},

@@ -7,6 +7,7 @@
 #include "link/wire/watchdog.h"
 #include "link/wire/wire.h"
 
+#include <string_view>
 #include <utility>
 
 namespace tracova {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kMaxErrors = 40;
 constexpr std::size_t kTrailerSize = 3; // The end byte and the CRC.
 constexpr Milliseconds kNakPause = 3 * kTick;
+/// What the tracer says on its own when it starts, instead of taking part in the protocol.
+constexpr std::string_view kStartUpPrompt = "TYPE RETURN TO CONTINUE:";
 
 using State = ProtocolState;
 
@@ -64,6 +67,30 @@ void acknowledge(State next)
     put_byte(kAck);
 }
 
+bool is_answer(std::uint8_t byte)
+{
+    return byte == kAck || byte == kNak || byte == kBusy;
+}
+
+/// Bytes that belong to no exchange may be the tracer's start-up prompt: it has restarted under a connection
+/// and forgotten the exchange, which the watchdog then starts afresh. True in that case.
+bool heard_restart(ByteView bytes)
+{
+    std::string& stray = protocol().stray;
+    stray.append(bytes.begin(), bytes.end());
+    if (stray.size() > kStartUpPrompt.size())
+        stray.erase(0, stray.size() - kStartUpPrompt.size());
+    if (stray != kStartUpPrompt)
+        return false;
+    stray.clear();
+    return note_tracer_restart();
+}
+
+bool heard_restart(std::uint8_t byte)
+{
+    return !is_answer(byte) && heard_restart(ByteView(&byte, 1));
+}
+
 void reject()
 {
     ++the_link().wire.disturbances;
@@ -99,7 +126,7 @@ void take_header(ByteView pair)
 {
     const bool short_form = pair[1] == complement(pair[0]);
     if (!short_form && pair[0] != pair[1])
-        return reject();
+        return heard_restart(pair) ? void() : reject();
     const auto type = short_form ? TracerCommand::TerminalText : TracerCommand{pair[0]};
     if (type == TracerCommand::Ignored)
         return end_reception();
@@ -160,7 +187,9 @@ void end_transmission()
 
 void take_header_answer(std::uint8_t answer)
 {
-    if (answer != kAck && answer != kNak && answer != kBusy) {
+    if (heard_restart(answer))
+        return;
+    if (!is_answer(answer)) {
         if (++protocol().unexpected < 2)
             return;
         // Counted, so that a tracer that talks text instead, as at its start-up prompt, cannot keep the
@@ -184,6 +213,8 @@ void take_header_answer(std::uint8_t answer)
 
 void take_length_answer(std::uint8_t answer)
 {
+    if (heard_restart(answer))
+        return;
     if (answer == kAck) {
         acknowledge(State::DataAnswer);
         put_packet(protocol().outgoing.data);
@@ -195,6 +226,8 @@ void take_length_answer(std::uint8_t answer)
 
 void take_data_answer(std::uint8_t answer)
 {
+    if (heard_restart(answer))
+        return;
     if (answer == kAck)
         return end_transmission();
     if (answer == kNak) {

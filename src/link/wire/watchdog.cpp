@@ -1,5 +1,6 @@
 #include "link/wire/watchdog.h"
 
+#include "link/link.h"
 #include "link/link_events.h"
 #include "link/wire/comm_status.h"
 #include "link/wire/protocol.h"
@@ -77,6 +78,21 @@ void set_gone_offline()
     ++the_link().wire.outages;
     set_offline(true);
     link_events().went_off_line();
+}
+
+bool note_tracer_restart()
+{
+    // Before a connection, as while the firmware is being replaced, the tracer is expected to start.
+    if (check_offline() || the_link().connection.phase != ConnectionPhase::Connected)
+        return false;
+    ++the_link().wire.restarts;
+    set_gone_offline();
+    return true;
+}
+
+unsigned restart_count()
+{
+    return the_link().wire.restarts;
 }
 
 unsigned outage_count()

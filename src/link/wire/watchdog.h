@@ -28,6 +28,13 @@ void ping_tracer();
 /// Marks the tracer as off line and shows it.
 void set_gone_offline();
 
+/// The tracer has started afresh and forgotten what it held. Under a connection that is an outage, though
+/// too short for the watchdog to notice; true then.
+bool note_tracer_restart();
+
+/// How often `note_tracer_restart` found a connection to end.
+unsigned restart_count();
+
 /// How often `set_gone_offline` has been called. A change tells of an outage that may be over.
 unsigned outage_count();
 

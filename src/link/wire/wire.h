@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 namespace tracova {
 
@@ -40,6 +41,7 @@ struct Protocol {
     Frame outgoing;
     int unexpected = 0; ///< Bytes that were no answer to our header.
     bool collision = false;
+    std::string stray; ///< The last bytes that belonged to no exchange, as far as they could be a prompt.
 };
 
 struct Watchdog {
@@ -66,6 +68,7 @@ struct Wire {
     unsigned disturbances = 0;
     Watchdog watchdog;
     unsigned outages = 0;
+    unsigned restarts = 0;
 };
 
 } // namespace tracova

@@ -198,7 +198,8 @@ void run_self_test(void (*before_test)())
     };
     const Msg result = selftest_tracer(request->passes, request->chosen, observer);
     selftestmessage_dispose();
-    show_failure(result, MessageKind::Box);
+    // Losing the tracer, or its restart, is for the link to tell.
+    show_failure_on_line(result, MessageKind::Box);
 }
 
 void selftestmessage_dispose()
