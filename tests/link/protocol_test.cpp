@@ -16,8 +16,10 @@
 namespace tracova {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using enum TracerCommand;
 
 /// The test plays the tracer, byte for byte.
@@ -239,6 +241,25 @@ TEST_F(Protocol, ThePromptsWordsInsideAPacketAreNoRestart)
     EXPECT_THAT(say(data), ElementsAre(kAck));
     EXPECT_TRUE(get_next_input_packet(SamplingStatus));
     EXPECT_EQ(restart_count(), 0u);
+}
+
+TEST_F(Protocol, ThePromptInTheMiddleOfADataPhaseTellsOfARestart)
+{
+    const Bytes prompt = start_up_prompt();
+    // The phase ends inside the prompt, or holds the whole of it.
+    for (const std::size_t length : {std::size_t{12}, prompt.size() + 3}) {
+        init_receive();
+        set_offline(false);
+        the_link().connection.phase = ConnectionPhase::Connected;
+        const unsigned restarts = restart_count();
+        const auto byte_length = static_cast<std::uint8_t>(length);
+        say({0x90, 0x90, kAck, byte_length, byte_length, kAck});
+        Bytes sent_by_tracer{0x11, 0x22, 0x33};
+        sent_by_tracer.insert(sent_by_tracer.end(), prompt.begin(), prompt.end());
+        EXPECT_THAT(say(sent_by_tracer), Not(Contains(kNak))) << length;
+        EXPECT_EQ(restart_count() - restarts, 1u) << length;
+        EXPECT_TRUE(check_offline()) << length;
+    }
 }
 
 TEST_F(Protocol, ALineErrorStopsTheReceiver)

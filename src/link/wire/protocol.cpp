@@ -77,13 +77,16 @@ bool is_answer(std::uint8_t byte)
 bool heard_restart(ByteView bytes)
 {
     std::string& stray = protocol().stray;
-    stray.append(bytes.begin(), bytes.end());
-    if (stray.size() > kStartUpPrompt.size())
-        stray.erase(0, stray.size() - kStartUpPrompt.size());
-    if (stray != kStartUpPrompt)
-        return false;
-    stray.clear();
-    return note_tracer_restart();
+    for (const std::uint8_t byte : bytes) {
+        stray.push_back(static_cast<char>(byte));
+        if (stray.size() > kStartUpPrompt.size())
+            stray.erase(0, 1);
+        if (stray == kStartUpPrompt) {
+            stray.clear();
+            return note_tracer_restart();
+        }
+    }
+    return false;
 }
 
 bool heard_restart(std::uint8_t byte)
@@ -150,15 +153,28 @@ void take_length(ByteView pair)
     acknowledge(State::LengthEcho);
 }
 
+/// What has arrived beyond the phase being taken.
+Bytes take_waiting()
+{
+    SerialPort& port = *link_port();
+    Bytes bytes(port.waiting());
+    std::ranges::generate(bytes, [&] { return port.read(); });
+    return bytes;
+}
+
 void take_data(ByteView bytes)
 {
-    if (crc16(bytes) != 0) {
-        // A byte too many would otherwise shift every repetition of the phase.
-        link_port()->flush_input();
-        reject();
-    } else if (!answered_busy()) {
-        deliver(bytes.first(bytes.size() - kTrailerSize));
+    if (crc16(bytes) == 0) {
+        if (!answered_busy())
+            deliver(bytes.first(bytes.size() - kTrailerSize));
+        return;
     }
+    // The tracer restarted while it sent, and its prompt took the place of the phase's end.
+    const bool restarted = heard_restart(bytes) || heard_restart(take_waiting());
+    // A byte too many would otherwise shift every repetition of the phase.
+    link_port()->flush_input();
+    if (!restarted)
+        reject();
 }
 
 void take_echo(std::uint8_t byte)
