@@ -4,6 +4,7 @@
 #include "link/replies.h"
 #include "link/requests.h"
 #include "link/tracer_status.h"
+#include "link/wire/watchdog.h"
 #include "platform/system/comm_pump.h"
 
 namespace tracova {
@@ -124,6 +125,9 @@ Result<CountReply> ExecTrcCountFnc(std::int32_t first_line, std::int32_t last_li
         return error;
     // Counting a deep trace takes as long as it takes.
     const auto packet = wait_for_answer(TracerCommand::Count);
+    // It is asked only of a trace that a window shows: holding none, it has started afresh since.
+    if (!packet && packet.error() == Msg::TraceLost)
+        note_tracer_restart();
     if (!packet)
         return packet.error();
     CountReply reply{};

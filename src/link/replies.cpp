@@ -14,6 +14,9 @@
 namespace tracova {
 namespace {
 
+/// The tracer's error when it holds no trace to work in.
+constexpr std::uint8_t kNoTraceError = 24;
+
 std::vector<TracerCommand>& awaited()
 {
     return the_link().awaited;
@@ -57,7 +60,8 @@ Result<PacketPtr> await(TracerCommand type, std::optional<Milliseconds> patience
             if (packet->type == type)
                 return packet;
             if (packet->type == TracerCommand::Error)
-                return Msg::MissingReply;
+                return !packet->data.empty() && packet->data[0] == kNoTraceError ? Msg::TraceLost
+                                                                                 : Msg::MissingReply;
             dispatch_packet(*packet);
         } else if (patience && clock_now() - began > *patience) {
             return Msg::MissingReply;

@@ -10,7 +10,7 @@ namespace tracova {
 // Waiting for the tracer. Reports that arrive meanwhile go to their owners, packets that an outer
 // wait awaits are kept for it, and all others are dropped. Every wait ends with `TracerOffLine`
 // when the tracer is off line or the link is at fault, and with `MissingReply` when the tracer
-// sends an error report.
+// sends an error report, or `TraceLost` when that says that it holds no trace.
 
 /// Waits, without a time limit and without user input, for a packet of the type.
 Result<PacketPtr> wait_for_answer(TracerCommand type);

@@ -502,6 +502,22 @@ TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
     EXPECT_TRUE(app.tracer().received(sim::type::kCount).empty());
 }
 
+TEST(Count, TellsOfATraceThatTheTracerNoLongerHolds)
+{
+    App app({.board = "vme", .options = {.depth = kSamples}});
+    acquire_counting_trace(app, kSamples);
+    // Without a word, so that only the count's answer shows it.
+    app.tracer().with(sim::restart);
+    app.choose({"Count"});
+    app.click("Count");
+    app.wait_for_dialog("There is nothing to count: the tracer no longer holds this trace.");
+    app.press("Return");
+    app.wait_for_dialog("has been reset");
+    app.press("Return");
+    app.wait_for_no_dialog();
+    EXPECT_THAT(app.windows(), testing::Not(testing::Contains(testing::HasSubstr("Trace on Tracer"))));
+}
+
 TEST(Count, StartsFromTheCursorSampleOfAnExtract)
 {
     constexpr int kFirstLine = 4;
