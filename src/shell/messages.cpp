@@ -1,5 +1,6 @@
 #include "shell/messages.h"
 
+#include "link/wire/watchdog.h"
 #include "platform/toolkit/desktop.h"
 #include "shell/dialogs/boxes.h"
 #include "shell/frame/status_bar.h"
@@ -68,8 +69,11 @@ std::string link_fault_text(LinkFault fault)
 
 Msg cut_off_message(TracerWork work, Msg result, bool shown_on_tracer)
 {
-    if (result == Msg::TracerOffLine)
+    // A restart that ended the connection took the trace with it, which says more than the outage.
+    if (result == Msg::TracerOffLine && !restart_untold())
         return cut_off_of(work).off_line;
+    if (result == Msg::TracerOffLine)
+        return cut_off_of(work).trace_gone;
     // A window on the tracer opens only on samples, and a new run closes it.
     if (result == Msg::TraceLost || (result == Msg::NothingToLoad && shown_on_tracer))
         return cut_off_of(work).trace_gone;

@@ -31,7 +31,8 @@ bool show_failure_on_line(Msg result, MessageKind kind = MessageKind::StatusLine
 enum class TracerWork { Search, Save, Load, Count };
 
 /// Tells an outage that cut the work off as such, and also an empty trace when the window showed samples on
-/// the tracer (`shown_on_tracer`): the tracer has lost them. Other results stay as they are.
+/// the tracer (`shown_on_tracer`), or an outage that a restart of the tracer began: the tracer has lost them.
+/// Other results stay as they are.
 Msg cut_off_message(TracerWork work, Msg result, bool shown_on_tracer);
 
 std::string message_text(Msg number);

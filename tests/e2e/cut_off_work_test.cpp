@@ -25,59 +25,72 @@ void swallow(App& app, std::uint8_t type)
 
 enum class Cut { Outage, Reset };
 
-/// Work on the tracer's trace: `begin` leaves it under way, or for a reset about to start, and `go_on`
-/// lets it meet what the tracer has become.
+/// Work on the tracer's trace, left under way.
 struct Work {
     std::string name;
-    std::function<void(App&, Cut)> begin;
-    std::function<void(App&)> go_on;
+    std::function<void(App&)> begin;
 };
 
 const std::vector<Work>& all_work()
 {
     static const std::vector<Work> work{
         {"Search",
-         [](App& app, Cut cut) {
+         [](App& app) {
              app.choose({"Search", "Edit Pattern"});
              app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 1);
              app.type("xxxxxx80");
              app.press("Return");
-             if (cut == Cut::Outage) {
-                 app.tracer().with(
-                     [](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
-                 app.press("F3");
-                 app.wait_for_status("Press ESC to cancel");
-             }
-         },
-         [](App& app) { app.press("F3"); }},
+             app.tracer().with(
+                 [](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
+             app.press("F3");
+             app.wait_for_status("Press ESC to cancel");
+         }},
         {"Load",
-         [](App& app, Cut cut) {
-             if (cut == Cut::Outage) {
-                 swallow(app, sim::type::kUpload);
-                 app.press("Ctrl+PgDown");
-                 ASSERT_TRUE(app.tracer().wait_for(sim::type::kUpload));
-             }
-         },
-         [](App& app) { app.press("Ctrl+PgDown"); }},
+         [](App& app) {
+             swallow(app, sim::type::kUpload);
+             app.press("Ctrl+PgDown");
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kUpload));
+         }},
         {"Count",
-         [](App& app, Cut) {
+         [](App& app) {
              app.choose({"Count"});
              swallow(app, sim::type::kCount);
              app.click("Count");
              ASSERT_TRUE(app.tracer().wait_for(sim::type::kCount));
-         },
-         {}},
+         }},
     };
     return work;
 }
 
-/// A reset restarts the board at once, so that no outage tells the program of it.
+/// A reset restarts the board at once, so that only its start-up prompt tells the program of it.
 Launch launch_for(Cut cut, std::size_t depth)
 {
     Launch launch{.board = "vme", .options = {.depth = depth}};
     if (cut == Cut::Reset)
         launch.options.boot_time = {};
     return launch;
+}
+
+/// Cuts the work off, and sees that it says so, and then what the tracer has become.
+void cut_off(App& app, Cut cut, const std::string& told, const std::string& picture)
+{
+    if (cut == Cut::Outage)
+        app.tracer().set_silent(true);
+    else
+        app.tracer().press_reset();
+    app.wait_for_dialog(told);
+    EXPECT_THAT(app.dialog_text(), testing::Not(testing::HasSubstr("No sample matches")));
+    app.picture(picture + (cut == Cut::Outage ? "-outage" : "-reset"));
+    app.press("Return");
+    if (cut == Cut::Reset) {
+        app.wait_for_dialog("The tracer has been reset.");
+        app.press("Return");
+    } else {
+        app.tracer().set_silent(false);
+    }
+    app.wait_for_no_dialog();
+    app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
+    EXPECT_THAT(app.windows(), testing::Not(testing::Contains(testing::HasSubstr("Trace on Tracer"))));
 }
 
 struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {};
@@ -88,16 +101,8 @@ TEST_P(CutOffWork, SaysThatItDidNotFinish)
     App app(launch_for(cut, kSamples));
     acquire_counting_trace(app, kSamples);
     app.tracer().forget_received();
-    work.begin(app, cut);
-    if (cut == Cut::Outage) {
-        app.tracer().set_silent(true);
-    } else {
-        app.tracer().press_reset();
-        work.go_on(app);
-    }
-    app.wait_for_dialog(told);
-    EXPECT_THAT(app.dialog_text(), testing::Not(testing::HasSubstr("No sample matches")));
-    app.picture("cut-off-" + work.name + (cut == Cut::Outage ? "-outage" : "-reset"));
+    work.begin(app);
+    cut_off(app, cut, told, "cut-off-" + work.name);
 }
 
 std::string case_name(const testing::TestParamInfo<CutOffWork::ParamType>& info)
@@ -112,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[0], Cut::Reset, "The search did not finish: the tracer no longer holds"},
         std::tuple{all_work()[1], Cut::Outage, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[1], Cut::Reset, "The samples did not come: the tracer no longer holds"},
-        // A count on a trace that the tracer has lost is `Count.AsksNothingOfATraceThatTheTracerHasLost`.
-        std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."}),
+        std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."},
+        std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"}),
     case_name);
 
 /// The names in the folder of the file, other than the program's settings.
@@ -150,13 +155,10 @@ TEST_P(CutOffSave, LeavesTheFilesAsTheyWereAndSaysSo)
         [](sim::Tracer& tracer) { tracer.faults.upload_pause = std::chrono::milliseconds(200); });
     app.click("OK");
     app.wait_until([&] { return app.tracer().received(sim::type::kUpload).size() > 2; }, "some samples");
-    if (cut == Cut::Outage)
-        app.tracer().set_silent(true);
-    else
-        app.tracer().press_reset();
-    app.wait_for_dialog(cut == Cut::Outage ? "The trace was not saved: the tracer went off line."
-                                           : "The trace was not saved: the tracer no longer holds it.");
-    app.picture(std::string("cut-off-save-") + (cut == Cut::Outage ? "outage" : "reset"));
+    cut_off(app, cut,
+            cut == Cut::Outage ? "The trace was not saved: the tracer went off line."
+                               : "The trace was not saved: the tracer no longer holds it.",
+            "cut-off-save");
     EXPECT_EQ(files_beside(path), before);
     if (replacing) {
         EXPECT_EQ(read_file(path), "precious");

@@ -495,6 +495,8 @@ TEST(Count, AsksNothingOfATraceThatTheTracerHasLost)
     app.tracer().with(sim::restart);
     app.tracer().forget_received();
     app.press("Ctrl+PgDown");
+    app.wait_for_dialog("The samples did not come: the tracer no longer holds this trace.");
+    app.press("Return");
     app.wait_for_dialog("has been reset");
     app.press("Return");
     app.wait_for_no_dialog();

@@ -14,25 +14,34 @@ using testing::Not;
 
 constexpr const char* kRestartBox = "has been reset";
 
+/// A board that starts again at once, so that the watchdog sees no outage.
+Launch instant(const char* board, std::size_t depth = sim::kDefaultDepth)
+{
+    return {.board = board, .options = {.depth = depth, .boot_time = {}}};
+}
+
 struct Loss {
     const char* name;
     std::function<void(App&)> lose;
+    /// What the work that the loss cut off says first, if any.
+    const char* cut_off;
 };
 
 const Loss kLosses[] = {
-    {"the reset button", [](App& app) { app.tracer().press_reset(); }},
+    {"the reset button", [](App& app) { app.tracer().press_reset(); }, nullptr},
     {"a silent restart that the next page shows",
      [](App& app) {
          app.tracer().with(sim::restart);
          app.press("Ctrl+PgDown");
-     }},
+     },
+     "The samples did not come: the tracer no longer holds this trace."},
 };
 
 TEST(TracerRestart, ClosesTheWindowsOnTheLostTraceAndSaysWhy)
 {
     for (const Loss& loss : kLosses) {
         SCOPED_TRACE(loss.name);
-        App app({.board = "vme", .options = {.depth = 20000}});
+        App app(instant("vme", 20000));
         open_state_list(app, counting_vme_trace(0, 300, 100));
         app.tracer().script({sim::write_cycle(0, 1), sim::write_cycle(4, 2)}, sim::AfterScript::Repeat);
         app.activate("Current Setup");
@@ -42,6 +51,10 @@ TEST(TracerRestart, ClosesTheWindowsOnTheLostTraceAndSaysWhy)
         app.wait_until([&] { return app.windows().size() == 4; }, "the waveform");
 
         loss.lose(app);
+        if (loss.cut_off) {
+            app.wait_for_dialog(loss.cut_off);
+            app.press("Return");
+        }
         app.wait_for_dialog(kRestartBox);
         EXPECT_THAT(app.dialog_text(), HasSubstr("trace"));
         for (const std::string& title : app.windows())
@@ -58,7 +71,7 @@ TEST(TracerRestart, ClosesTheWindowsOnTheLostTraceAndSaysWhy)
 
 TEST(TracerRestart, EndsASelfTestThatTheTracerForgot)
 {
-    App app("vme");
+    App app(instant("vme"));
     app.choose({"Utilities", "Selftest"});
     app.fill(3, "50");
     app.click("OK");
@@ -74,7 +87,7 @@ TEST(TracerRestart, EndsASelfTestThatTheTracerForgot)
 TEST(TracerRestart, EndsAVmeExerciserRunThatTheTracerForgot)
 {
     constexpr int kExecution = 39;
-    App app("vme-exerciser");
+    App app(instant("vme-exerciser"));
     app.choose({"VGxr", "Cycle Sequence"});
     app.pick(kExecution, "Fast loop");
     app.click("OK");
@@ -89,7 +102,7 @@ TEST(TracerRestart, EndsAVmeExerciserRunThatTheTracerForgot)
 TEST(TracerRestart, EndsThePassesOfAPciConsoleCommandThatTheTracerForgot)
 {
     constexpr int kConsoleLine = 3;
-    App app("pci");
+    App app(instant("pci"));
     app.choose({"Exerciser"});
     app.wait_for_status("PCI Target: (None)", kConsoleLine, 1);
     const auto prompt = [&] { return app.menu_entry({"Master"}).enabled; };

@@ -66,6 +66,8 @@ TEST(Waveform, StepsNowhereOnATraceThatTheTracerHasLost)
     // Without a word from the tracer, only the next load shows that it holds no samples.
     app.tracer().with(sim::restart);
     app.click_tool("last-line");
+    app.wait_for_dialog("The samples did not come: the tracer no longer holds this trace.");
+    app.press("Return");
     app.wait_for_dialog("has been reset");
     app.press("Return");
     EXPECT_THAT(app.windows(), ElementsAre(HasSubstr("Current Setup")));

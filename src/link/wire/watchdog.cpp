@@ -90,6 +90,11 @@ bool note_tracer_restart()
     return true;
 }
 
+bool restart_untold()
+{
+    return the_link().connection.restarts_told != restart_count();
+}
+
 unsigned restart_count()
 {
     return the_link().wire.restarts;

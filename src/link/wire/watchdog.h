@@ -32,6 +32,10 @@ void set_gone_offline();
 /// too short for the watchdog to notice; true then.
 bool note_tracer_restart();
 
+/// `note_tracer_restart` ended the connection, which has not been entered again since: what the tracer held
+/// is gone, and the user has not been told.
+bool restart_untold();
+
 /// How often `note_tracer_restart` found a connection to end.
 unsigned restart_count();
 
