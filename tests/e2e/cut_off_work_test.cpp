@@ -23,7 +23,14 @@ void swallow(App& app, std::uint8_t type)
     });
 }
 
-enum class Cut { Outage, Reset };
+/// Silence; the reset button of a board that boots, so that the watchdog sees an outage; and that of one
+/// that starts again at once, so that only its start-up prompt tells the program of it.
+enum class Cut { Outage, Boot, Reset };
+
+std::string name_of(Cut cut)
+{
+    return cut == Cut::Outage ? "Outage" : cut == Cut::Boot ? "Boot" : "Reset";
+}
 
 /// Work on the tracer's trace, left under way.
 struct Work {
@@ -62,7 +69,6 @@ const std::vector<Work>& all_work()
     return work;
 }
 
-/// A reset restarts the board at once, so that only its start-up prompt tells the program of it.
 Launch launch_for(Cut cut, std::size_t depth)
 {
     Launch launch{.board = "vme", .options = {.depth = depth}};
@@ -80,17 +86,23 @@ void cut_off(App& app, Cut cut, const std::string& told, const std::string& pict
         app.tracer().press_reset();
     app.wait_for_dialog(told);
     EXPECT_THAT(app.dialog_text(), testing::Not(testing::HasSubstr("No sample matches")));
-    app.picture(picture + (cut == Cut::Outage ? "-outage" : "-reset"));
+    app.picture(picture + "-" + name_of(cut));
     app.press("Return");
     if (cut == Cut::Reset) {
         app.wait_for_dialog("The tracer has been reset.");
         app.press("Return");
-    } else {
+    } else if (cut == Cut::Outage) {
         app.tracer().set_silent(false);
     }
     app.wait_for_no_dialog();
+    app.wait_until([&] { return !app.tracer().booting(); }, "the tracer's start-up");
     app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
     EXPECT_THAT(app.windows(), testing::Not(testing::Contains(testing::HasSubstr("Trace on Tracer"))));
+    // No box is left to come between: a run takes the key.
+    app.tracer().with([](sim::Tracer& tracer) { tracer.faults.intercept = {}; });
+    app.wait_for_window("Current Setup");
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
 }
 
 struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {};
@@ -107,17 +119,20 @@ TEST_P(CutOffWork, SaysThatItDidNotFinish)
 
 std::string case_name(const testing::TestParamInfo<CutOffWork::ParamType>& info)
 {
-    return std::get<0>(info.param).name + (std::get<1>(info.param) == Cut::Outage ? "ByOutage" : "ByReset");
+    return std::get<0>(info.param).name + "By" + name_of(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , CutOffWork,
     testing::Values(
         std::tuple{all_work()[0], Cut::Outage, "The search was cut off: the tracer went off line."},
+        std::tuple{all_work()[0], Cut::Boot, "The search was cut off: the tracer went off line."},
         std::tuple{all_work()[0], Cut::Reset, "The search did not finish: the tracer no longer holds"},
         std::tuple{all_work()[1], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[1], Cut::Boot, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[1], Cut::Reset, "The samples did not come: the tracer no longer holds"},
         std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."},
+        std::tuple{all_work()[2], Cut::Boot, "The count was cut off: the tracer went off line."},
         std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"}),
     case_name);
 
@@ -156,8 +171,8 @@ TEST_P(CutOffSave, LeavesTheFilesAsTheyWereAndSaysSo)
     app.click("OK");
     app.wait_until([&] { return app.tracer().received(sim::type::kUpload).size() > 2; }, "some samples");
     cut_off(app, cut,
-            cut == Cut::Outage ? "The trace was not saved: the tracer went off line."
-                               : "The trace was not saved: the tracer no longer holds it.",
+            cut != Cut::Reset ? "The trace was not saved: the tracer went off line."
+                              : "The trace was not saved: the tracer no longer holds it.",
             "cut-off-save");
     EXPECT_EQ(files_beside(path), before);
     if (replacing) {
@@ -167,7 +182,8 @@ TEST_P(CutOffSave, LeavesTheFilesAsTheyWereAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(, CutOffSave,
-                         testing::Combine(testing::Values(Cut::Outage, Cut::Reset), testing::Bool()));
+                         testing::Combine(testing::Values(Cut::Outage, Cut::Boot, Cut::Reset),
+                                          testing::Bool()));
 
 } // namespace
 } // namespace tracova
