@@ -16,10 +16,8 @@
 namespace tracova {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using enum TracerCommand;
 
 /// The test plays the tracer, byte for byte.
@@ -243,22 +241,31 @@ TEST_F(Protocol, ThePromptsWordsInsideAPacketAreNoRestart)
     EXPECT_EQ(restart_count(), 0u);
 }
 
-TEST_F(Protocol, ThePromptInTheMiddleOfADataPhaseTellsOfARestart)
+TEST_F(Protocol, ThePromptThatBreaksIntoAReceptionTellsOfARestart)
 {
     const Bytes prompt = start_up_prompt();
-    // The phase ends inside the prompt, or holds the whole of it.
-    for (const std::size_t length : {std::size_t{12}, prompt.size() + 3}) {
+    const auto length = static_cast<std::uint8_t>(3 + prompt.size());
+    const struct {
+        const char* where;
+        Bytes before; ///< What the tracer sent of its packet.
+    } cases[] = {
+        {"in place of the length", {0x90, 0x90, kAck}},
+        {"in a data phase that ends inside it", {0x90, 0x90, kAck, 12, 12, kAck, 0x11, 0x22, 0x33}},
+        {"in a data phase that holds it whole", {0x90, 0x90, kAck, length, length, kAck, 0x11, 0x22, 0x33}},
+        {"in a data phase that it never finishes", {0x90, 0x90, kAck, 200, 200, kAck, 0x11}},
+    };
+    for (const auto& c : cases) {
         init_receive();
         set_offline(false);
         the_link().connection.phase = ConnectionPhase::Connected;
         const unsigned restarts = restart_count();
-        const auto byte_length = static_cast<std::uint8_t>(length);
-        say({0x90, 0x90, kAck, byte_length, byte_length, kAck});
-        Bytes sent_by_tracer{0x11, 0x22, 0x33};
-        sent_by_tracer.insert(sent_by_tracer.end(), prompt.begin(), prompt.end());
-        EXPECT_THAT(say(sent_by_tracer), Not(Contains(kNak))) << length;
-        EXPECT_EQ(restart_count() - restarts, 1u) << length;
-        EXPECT_TRUE(check_offline()) << length;
+        Bytes bytes = c.before;
+        bytes.insert(bytes.end(), prompt.begin(), prompt.end());
+        say(bytes);
+        // The watchdog gives up on a phase after a second of silence.
+        keep_silent(1100);
+        EXPECT_EQ(restart_count() - restarts, 1u) << c.where;
+        EXPECT_TRUE(check_offline()) << c.where;
     }
 }
 

@@ -147,7 +147,9 @@ void take_header(ByteView pair)
 
 void take_length(ByteView pair)
 {
-    if (pair[0] != pair[1] || pair[0] < kTrailerSize)
+    if (pair[0] != pair[1])
+        return heard_restart(pair) ? void() : reject();
+    if (pair[0] < kTrailerSize)
         return reject();
     protocol().incoming_length = pair[0];
     acknowledge(State::LengthEcho);
@@ -179,6 +181,8 @@ void take_data(ByteView bytes)
 
 void take_echo(std::uint8_t byte)
 {
+    if (heard_restart(byte))
+        return;
     if (byte != kAck)
         ++the_link().wire.disturbances;
     else if (protocol().state == State::FinalEcho)
@@ -281,6 +285,9 @@ void reset_receive()
 {
     if (!protocol_idle())
         ++the_link().wire.disturbances;
+    // A phase that the tracer never finished may end in its start-up prompt.
+    if (link_port())
+        heard_restart(take_waiting());
     protocol() = {.incoming = std::move(protocol().incoming)};
     reset_hw();
 }
