@@ -185,5 +185,28 @@ INSTANTIATE_TEST_SUITE_P(, CutOffSave,
                          testing::Combine(testing::Values(Cut::Outage, Cut::Boot, Cut::Reset),
                                           testing::Bool()));
 
+TEST(CutOffWorkByTheLink, SaveSaysSoBeforeTheBoxThatAsksWhetherToReconnect)
+{
+    App app(launch_for(Cut::Outage, 4 * kSamples));
+    acquire_counting_trace(app, kSamples);
+    const std::string path = app.files().path("saved.trc");
+    const std::vector<std::string> before = files_beside(path);
+    app.choose({"File", "Save As"});
+    app.choose_file(path, "Binary");
+    app.tracer().forget_received();
+    app.tracer().with(
+        [](sim::Tracer& tracer) { tracer.faults.upload_pause = std::chrono::milliseconds(200); });
+    app.click("OK");
+    app.wait_until([&] { return app.tracer().received(sim::type::kUpload).size() > 2; }, "some samples");
+    app.tracer().with([](sim::Tracer& tracer) { tracer.link.faults.naks = 41; });
+    app.wait_for_dialog("The trace was not saved: the tracer went off line.");
+    app.press("Return");
+    app.wait_for_dialog("Too many NACK's");
+    app.click("Reconnect");
+    app.wait_for_no_dialog();
+    app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
+    EXPECT_EQ(files_beside(path), before);
+}
+
 } // namespace
 } // namespace tracova
