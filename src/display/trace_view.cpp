@@ -9,6 +9,7 @@
 #include "shell/frame/status_bar.h"
 #include "shell/messages.h"
 #include "tracedata/loading.h"
+#include "tracer/cut_off.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,5 @@
 #include "shell/messages.h"
 
-#include "link/wire/watchdog.h"
 #include "platform/toolkit/desktop.h"
 #include "shell/dialogs/boxes.h"
 #include "shell/frame/status_bar.h"
@@ -13,22 +12,6 @@ namespace {
 Msg from_offset(Msg offset)
 {
     return static_cast<Msg>(offset_message_number(static_cast<std::int32_t>(offset)));
-}
-
-struct CutOff {
-    Msg off_line;
-    Msg trace_gone;
-};
-
-constexpr CutOff cut_off_of(TracerWork work)
-{
-    switch (work) {
-    case TracerWork::Search: return {Msg::SearchCutOffLine, Msg::SearchTraceGone};
-    case TracerWork::Save: return {Msg::SaveCutOffLine, Msg::SaveTraceGone};
-    case TracerWork::Load: return {Msg::LoadCutOffLine, Msg::LoadTraceGone};
-    case TracerWork::Count: break;
-    }
-    return {Msg::CountCutOffLine, Msg::CountTraceGone};
 }
 
 bool is_cut_off(Msg number)
@@ -66,19 +49,6 @@ std::string link_fault_text(LinkFault fault)
 }
 
 } // namespace
-
-Msg cut_off_message(TracerWork work, Msg result, bool shown_on_tracer)
-{
-    // A restart that ended the connection took the trace with it, which says more than the outage.
-    if (result == Msg::TracerOffLine && !restart_untold())
-        return cut_off_of(work).off_line;
-    if (result == Msg::TracerOffLine)
-        return cut_off_of(work).trace_gone;
-    // A window on the tracer opens only on samples, and a new run closes it.
-    if (result == Msg::TraceLost || (result == Msg::NothingToLoad && shown_on_tracer))
-        return cut_off_of(work).trace_gone;
-    return result;
-}
 
 std::string message_text(Msg number)
 {

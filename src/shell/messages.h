@@ -27,14 +27,6 @@ bool show_failure(Msg result, MessageKind kind = MessageKind::StatusLine);
 /// The same, but quiet about `TracerOffLine`: off line the tracer's commands do nothing by design.
 bool show_failure_on_line(Msg result, MessageKind kind = MessageKind::StatusLine);
 
-/// Work that a command has the tracer do, to say that it did not finish.
-enum class TracerWork { Search, Save, Load, Count };
-
-/// Tells an outage that cut the work off as such, and also an empty trace when the window showed samples on
-/// the tracer (`shown_on_tracer`), or an outage that a restart of the tracer began: the tracer has lost them.
-/// Other results stay as they are.
-Msg cut_off_message(TracerWork work, Msg result, bool shown_on_tracer);
-
 std::string message_text(Msg number);
 
 /// The text that `show_msg` shows for a number of this kind.

@@ -14,6 +14,7 @@
 #include "shell/messages.h"
 #include "tracedata/display_builder.h"
 #include "tracedata/loading.h"
+#include "tracer/cut_off.h"
 
 #include <algorithm>
 #include <limits>

@@ -18,6 +18,7 @@
 #include "shell/documents.h"
 #include "shell/messages.h"
 #include "shell/settings/options.h"
+#include "tracer/cut_off.h"
 #include "tracer/target_windows.h"
 
 namespace tracova {

@@ -13,6 +13,7 @@
 #include "shell/documents.h"
 #include "shell/hooks.h"
 #include "shell/messages.h"
+#include "tracer/cut_off.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "records/trace_info.h"
 #include "shell/documents.h"
 #include "shell/messages.h"
+#include "tracer/cut_off.h"
 
 namespace tracova {
 

@@ -11,6 +11,7 @@
 #include "shell/dialogs/boxes.h"
 #include "shell/documents.h"
 #include "shell/messages.h"
+#include "tracer/cut_off.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/messages.h"
+#include "tracer/cut_off.h"
 
 #include <gtest/gtest.h>
 
