@@ -2,6 +2,9 @@
 #include "platform/system/serial_port.h"
 #include "support/scratch.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
@@ -71,6 +74,34 @@ TEST_F(SerialDevice, OneThatVanishesIsNamedOnceAndThenWaitedOn)
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("tracova: lost /dev/pts/[0-9]+: the device is gone\n"));
     EXPECT_GE(clock_now(), 2 * kPatience);
+}
+
+TEST_F(SerialDevice, OutlivesAWakeForBytesThatAnotherReaderTook)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    // Woken first for the same bytes, it takes them, as a wait of ours can between Qt's look and its read.
+    const int other = open(ptsname(far_end), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QSocketNotifier taker(other, QSocketNotifier::Read);
+    QObject::connect(&taker, &QSocketNotifier::activated, [other] {
+        std::uint8_t taken[16];
+        while (read(other, taken, sizeof taken) > 0) {
+        }
+    });
+    SerialPort port(open_com_port(2, 38400).line);
+    testing::internal::CaptureStderr();
+
+    const std::uint8_t byte = 1;
+    ASSERT_EQ(write(far_end, &byte, 1), 1);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    taker.setEnabled(false);
+    ASSERT_EQ(write(far_end, &byte, 1), 1);
+    port.poll(kPatience);
+    EXPECT_EQ(port.waiting(), 1u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    close(other);
 }
 
 } // namespace

@@ -5,11 +5,18 @@
 #include "support/running_toolkit.h"
 #include "support/scratch.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
 #include <QWindow>
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace tracova {
 namespace {
@@ -19,6 +26,7 @@ constexpr DialogId kValueBox{2032};
 /// A grid of boards above a field for the number of passes, and OK and Cancel below.
 constexpr DialogId kBoardsDialog{2036};
 enum BoardsItem { kBoards = 1, kPasses = 3, kBoardsOk, kBoardsCancel, kFirstBoard = 10 };
+constexpr DialogId kTerminalWindow{2222};
 constexpr int kField = 4;
 constexpr int kBody = 2;
 
@@ -159,6 +167,77 @@ TEST_F(Toolkit, ATimerDoesNotMakeUpForMissedCalls)
         EVNT_System(event);
     }
     EXPECT_EQ(calls, 1);
+}
+
+/// A text view in front, with the mouse in the hands of the window system.
+class PressOnATextView : public Toolkit {
+protected:
+    PressOnATextView()
+    {
+        WND_Select(window_);
+        std::string text;
+        for (int line = 0; line < 100; ++line)
+            text += "line " + std::to_string(line) + "\n";
+        DLG_SetText(window_, kText, text);
+        EVNT_FlushAll();
+    }
+
+    Point middle_of(int offset) const
+    {
+        const Rect character = DLG_CharacterRect(window_, kText, offset);
+        return {(character.left + character.right) / 2, (character.top + character.bottom) / 2};
+    }
+
+    /// One at a time, as a hand brings them, through the window system.
+    void bring(QTest::MouseAction action, Point where)
+    {
+        QWidget* top_level = window_.surface->window();
+        const QPoint at = window_.surface->mapTo(top_level, QPoint(where.x, where.y));
+        QTest::mouseEvent(action, top_level->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        take_input();
+    }
+
+    /// Gives the window what the loops take, until they have nothing more.
+    void take_input()
+    {
+        for (Event event = EVNT_Poll(); event.kind != EventKind::Null; event = EVNT_Poll()) {
+            if (event.window == &window_)
+                DLG_StdFilter(window_, event);
+        }
+    }
+
+    Window& window_ = DLOG_New(kTerminalWindow);
+    static constexpr int kText = 1;
+};
+
+TEST_F(PressOnATextView, InTheSelectionSelectsAnewWhereQtWouldDragTheTextAway)
+{
+    DLG_SetSelection(window_, kText, {0, 6});
+    bring(QTest::MousePress, middle_of(2));
+    bring(QTest::MouseMove, middle_of(7 + 3));
+    bring(QTest::MouseRelease, middle_of(7 + 3));
+    EXPECT_EQ(DLG_GetSelection(window_, kText), (TextRange{2, 7 + 3}));
+}
+
+TEST_F(PressOnATextView, EndsWhenItsReleaseWentToNobody)
+{
+    // Dragged below the view, which then scrolls and selects after the pointer until the press ends.
+    bring(QTest::MousePress, middle_of(0));
+    bring(QTest::MouseMove, {middle_of(0).x, DLG_GetRect(window_, kText).bottom + 40});
+    const TextRange selected = DLG_GetSelection(window_, kText);
+    ASSERT_GT(selected.end, 0);
+    // Out of sight for a moment, the view is no longer the widget that Qt gives the release to.
+    QWidget* view = static_cast<QAbstractScrollArea*>(find_item(window_, kText)->widget)->viewport();
+    view->hide();
+    view->show();
+    bring(QTest::MouseRelease, middle_of(0));
+    // Its scrolling goes by Qt's own timer, which counts real time.
+    for (int ticks = 0; ticks < 10; ++ticks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QCoreApplication::processEvents();
+        take_input();
+    }
+    EXPECT_EQ(DLG_GetSelection(window_, kText), selected);
 }
 
 /// A dialog in front, and input for it as the window system brings it.

@@ -34,9 +34,13 @@ public:
         if (!port_.open(QIODevice::ReadWrite))
             return false;
         QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
-            if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-                error == QSerialPort::WriteError)
+            if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
+                error != QSerialPort::WriteError)
+                return;
+            if (hung_up())
                 loss_ = cause_of_loss();
+            else
+                port_.clearError();
         });
         take_error();
         return true;
@@ -108,6 +112,15 @@ private:
         if (access(device_.c_str(), F_OK) != 0)
             return "the device is gone";
         return port_.errorString().toStdString();
+    }
+
+    /// Qt also reports a read that found nothing, as when the bytes that woke it were taken by a wait of
+    /// ours meanwhile; the line is lost only if it has gone or hung up.
+    bool hung_up() const
+    {
+        pollfd device{static_cast<int>(port_.handle()), POLLIN, 0};
+        return access(device_.c_str(), F_OK) != 0 || ::poll(&device, 1, 0) < 0 ||
+               (device.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     }
 
     /// Closes a device that has vanished, as Qt would otherwise spin on it.

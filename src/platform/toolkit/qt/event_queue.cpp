@@ -160,6 +160,7 @@ Event next_event(bool may_sleep)
     if (!event && toolkit().captures.empty())
         event = due_timer();
     if (!event) {
+        end_lost_press();
         present_windows();
         run_qt(may_sleep && !link_was_busy);
         serve_link();

@@ -6,13 +6,16 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
 
 namespace tracova {
@@ -403,6 +406,7 @@ std::map<quint32, Event> held_keys;
 bool button_down = false;
 /// The widget that was given the last press, and so must get its release.
 QPointer<QWidget> pressed_widget;
+Qt::MouseButton pressed_button = Qt::NoButton;
 
 void select_next_document()
 {
@@ -499,9 +503,25 @@ void replay_mouse(QWidget* widget, const Event& event)
         QCoreApplication::sendEvent(widget, event.native->mouse.get());
 }
 
+/// Qt gives a release to nobody when the widget that had the press went out of sight meanwhile, or when
+/// a drag left the program's windows. A text view would then go on selecting after the pointer.
+void release_pressed_widget()
+{
+    if (!pressed_widget)
+        return;
+    const QPoint global = QCursor::pos();
+    QMouseEvent release(QEvent::MouseButtonRelease, pressed_widget->mapFromGlobal(global), global,
+                        pressed_button, Qt::NoButton, Qt::NoModifier);
+    const OwnDoing own;
+    QCoreApplication::sendEvent(pressed_widget, &release);
+    pressed_widget = nullptr;
+}
+
 bool route_mouse(Event& event)
 {
-    if (event.kind != EventKind::MouseDown)
+    if (event.kind == EventKind::MouseDown)
+        release_pressed_widget();
+    else
         replay_mouse(pressed_widget, event);
     if (event.kind != EventKind::MouseDrag) {
         button_down = event.kind == EventKind::MouseDown;
@@ -554,7 +574,18 @@ void replay_press(const Event& event)
     if (!event.native || !event.native->mouse)
         return;
     pressed_widget = event.native->target;
+    pressed_button = event.native->mouse->button();
     replay_mouse(pressed_widget, event);
+}
+
+void end_lost_press()
+{
+    const auto& queue = toolkit().queue;
+    if (!pressed_widget || QGuiApplication::mouseButtons() != Qt::NoButton ||
+        std::ranges::any_of(queue, [](const Event& event) { return event.kind == EventKind::MouseUp; }))
+        return;
+    release_pressed_widget();
+    button_down = false;
 }
 
 void replay_key(QWidget* widget, const Event& event)

@@ -10,9 +10,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QValidator>
 
 namespace tracova {
@@ -166,6 +168,21 @@ QWidget* make_pick_list(Window& window, int number)
 class TextView : public QPlainTextEdit {
 public:
     QSize sizeHint() const override { return minimumSize(); }
+
+protected:
+    /// A press in the selection would let Qt drag the text away, in a loop of its own in which nobody serves
+    /// the link. The program has no drag and drop, so the press starts a new selection, as it does elsewhere.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QTextCursor selection = textCursor();
+        const int at = cursorForPosition(event->position().toPoint()).position();
+        if (selection.hasSelection() && !event->modifiers().testFlag(Qt::ShiftModifier) &&
+            at >= selection.selectionStart() && at <= selection.selectionEnd()) {
+            selection.clearSelection();
+            setTextCursor(selection);
+        }
+        QPlainTextEdit::mousePressEvent(event);
+    }
 };
 
 QWidget* make_text_view()
