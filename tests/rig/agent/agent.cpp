@@ -499,9 +499,10 @@ void serve_request()
         return;
     // Layouts and new windows settle first, as they would have before a user could act.
     QCoreApplication::processEvents();
-    // While a pop-up menu or a file dialog shows, the queue keeps what came with it, such as a key's release.
-    const bool waiting =
-        toolkit().queue.empty() || QApplication::activePopupWidget() || QApplication::activeModalWidget();
+    // While a pop-up menu or a file dialog shows, the queue keeps what came with it, such as a key's release;
+    // and while a window follows the pointer, it takes only the pointer's events.
+    const bool waiting = toolkit().queue.empty() || QApplication::activePopupWidget() ||
+                         QApplication::activeModalWidget() || mouse_is_down();
     const auto request = waiting ? receive_words(agent_socket, 0) : std::nullopt;
     if (!request)
         return;
