@@ -189,11 +189,11 @@ protected:
     }
 
     /// One at a time, as a hand brings them, through the window system.
-    void bring(QTest::MouseAction action, Point where)
+    void bring(QTest::MouseAction action, Point where, Qt::MouseButton button = Qt::LeftButton)
     {
         QWidget* top_level = window_.surface->window();
         const QPoint at = window_.surface->mapTo(top_level, QPoint(where.x, where.y));
-        QTest::mouseEvent(action, top_level->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseEvent(action, top_level->windowHandle(), button, Qt::NoModifier, at);
         take_input();
     }
 
@@ -216,6 +216,11 @@ TEST_F(PressOnATextView, InTheSelectionSelectsAnewWhereQtWouldDragTheTextAway)
     bring(QTest::MousePress, middle_of(2));
     bring(QTest::MouseMove, middle_of(7 + 3));
     bring(QTest::MouseRelease, middle_of(7 + 3));
+    EXPECT_EQ(DLG_GetSelection(window_, kText), (TextRange{2, 7 + 3}));
+
+    // The right button drags nothing, and leaves the selection to be copied.
+    bring(QTest::MousePress, middle_of(7 + 2), Qt::RightButton);
+    bring(QTest::MouseRelease, middle_of(7 + 2), Qt::RightButton);
     EXPECT_EQ(DLG_GetSelection(window_, kText), (TextRange{2, 7 + 3}));
 }
 

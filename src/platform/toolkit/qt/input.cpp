@@ -15,8 +15,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace tracova {
 namespace {
@@ -507,14 +507,14 @@ void replay_mouse(QWidget* widget, const Event& event)
 /// a drag left the program's windows. A text view would then go on selecting after the pointer.
 void release_pressed_widget()
 {
-    if (!pressed_widget)
+    QWidget* const widget = std::exchange(pressed_widget, nullptr);
+    if (!widget)
         return;
     const QPoint global = QCursor::pos();
-    QMouseEvent release(QEvent::MouseButtonRelease, pressed_widget->mapFromGlobal(global), global,
-                        pressed_button, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, widget->mapFromGlobal(global), global, pressed_button,
+                        Qt::NoButton, Qt::NoModifier);
     const OwnDoing own;
-    QCoreApplication::sendEvent(pressed_widget, &release);
-    pressed_widget = nullptr;
+    QCoreApplication::sendEvent(widget, &release);
 }
 
 bool route_mouse(Event& event)
@@ -580,9 +580,7 @@ void replay_press(const Event& event)
 
 void end_lost_press()
 {
-    const auto& queue = toolkit().queue;
-    if (!pressed_widget || QGuiApplication::mouseButtons() != Qt::NoButton ||
-        std::ranges::any_of(queue, [](const Event& event) { return event.kind == EventKind::MouseUp; }))
+    if (!pressed_widget || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     release_pressed_widget();
     button_down = false;

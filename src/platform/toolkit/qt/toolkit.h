@@ -96,7 +96,8 @@ bool route_input(Event& event);
 /// Lets the widget under the pointer act on a press, and on the drag and release that follow.
 void replay_press(const Event& event);
 
-/// Ends the press that a widget was given, once the button is up and no release is on its way to it.
+/// Ends the press that a widget was given, once the button is up. For a loop whose queue is empty: a release
+/// that Qt delivered would stand in it.
 void end_lost_press();
 
 /// Lets a widget act on a key.

@@ -170,14 +170,16 @@ public:
     QSize sizeHint() const override { return minimumSize(); }
 
 protected:
-    /// A press in the selection would let Qt drag the text away, in a loop of its own in which nobody serves
-    /// the link. The program has no drag and drop, so the press starts a new selection, as it does elsewhere.
+    /// A left press in the selection would let Qt drag the text away, in a loop of its own in which nobody
+    /// serves the link. The program has no drag and drop, so the press starts a new selection, as it does
+    /// elsewhere.
     void mousePressEvent(QMouseEvent* event) override
     {
         QTextCursor selection = textCursor();
         const int at = cursorForPosition(event->position().toPoint()).position();
-        if (selection.hasSelection() && !event->modifiers().testFlag(Qt::ShiftModifier) &&
-            at >= selection.selectionStart() && at <= selection.selectionEnd()) {
+        if (event->button() == Qt::LeftButton && selection.hasSelection() &&
+            !event->modifiers().testFlag(Qt::ShiftModifier) && at >= selection.selectionStart() &&
+            at <= selection.selectionEnd()) {
             selection.clearSelection();
             setTextCursor(selection);
         }
