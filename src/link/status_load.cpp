@@ -5,6 +5,7 @@
 #include "link/link_events.h"
 #include "link/replies.h"
 #include "link/requests.h"
+#include "link/tracer_status.h"
 #include "link/wire/comm_status.h"
 #include "platform/system/comm_pump.h"
 #include "records/model_catalogue.h"
@@ -86,6 +87,19 @@ Msg ask_stored_setups()
     return query_stream(TracerCommand::AskStoredSetups, TracerCommand::StoredSetups, {}, read_stored_setups);
 }
 
+/// Statistics that the tracer ran on while the program knew nothing of them, over an outage or from before
+/// the program started, are taken as a run of the program's own: it may halt them, and starts nothing else.
+Msg ask_tracer_activity()
+{
+    if (const Msg error = ask_tracer_state(); error != Msg::None)
+        return error;
+    for (const BusKind kind : kAllBusKinds) {
+        if (get_status_info()[bus_index(kind)] == SamplingState::StatisticsMode)
+            set_runflag(kind);
+    }
+    return Msg::None;
+}
+
 Msg ask_tracer_config()
 {
     const auto parse = [](ByteReader& in, TracerConfig& config) {
@@ -130,7 +144,7 @@ constexpr std::array<LoadStep, 9> kSteps{{
     {ask_models_present, 30},
     {ask_current_target, 40, true},
     {ask_stored_setups, 50, true},
-    {ask_tracer_state, 60, true},
+    {ask_tracer_activity, 60, true},
     {ask_tracer_config, 80},
     {show_option_boards, 90},
     {exchange_board_data, 100},

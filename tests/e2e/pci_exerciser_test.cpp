@@ -14,6 +14,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::uint8_t kConsolePacket = 0xD4;
+constexpr std::uint8_t kSystemReset = 0x37;
 constexpr int kConsoleLine = 3;
 
 enum ConsoleItem { VerticalBar = 1, HorizontalBar, Text, AddressBox = 5, Next = 8, Quit };
@@ -65,6 +66,20 @@ protected:
         for (const sim::Packet& packet : app.tracer().received(kConsolePacket))
             texts.push_back(ByteReader(packet.data).c_string());
         app.tracer().forget_received();
+        return texts;
+    }
+
+    /// What the exerciser has been sent after the first reset request, which must have come.
+    Words sent_after_reset()
+    {
+        const std::vector<sim::Packet> packets = app.tracer().received();
+        auto next = std::ranges::find(packets, kSystemReset, &sim::Packet::type);
+        EXPECT_NE(next, packets.end());
+        Words texts;
+        for (; next != packets.end(); ++next) {
+            if (next->type == kConsolePacket)
+                texts.push_back(ByteReader(next->data).c_string());
+        }
         return texts;
     }
 
@@ -290,6 +305,39 @@ TEST_F(PciExerciser, RecordsAScriptAndPlaysItInALoopWithAPause)
     app.click("Yes");
     wait_for_prompt();
     EXPECT_THAT(console_text(), Not(HasSubstr("Press any key")));
+}
+
+TEST_F(PciExerciser, AResetStopsThePlayingScriptAndShowsWhatTheExerciserHoldsAfterIt)
+{
+    enter("target 1 4000 2000");
+    app.wait_for_dialog("is reserved");
+    app.click("OK");
+    app.wait_for_status("00004000 - 00005FFF", kConsoleLine, 1);
+    app.choose({"Script", "Load"});
+    app.choose_file(app.files().write("display.scr", "ld 0\nq\n"));
+    app.press("Shift+F5");
+    app.fill(2, "0");
+    app.click("OK");
+    app.wait_until([&] { return std::ranges::count(sent(), "q") > 0; }, "a pass of the script");
+
+    // The exerciser resets when the test says so, and the script has all the time it would need meanwhile.
+    app.tracer().answer_once(kSystemReset, {});
+    app.choose({"Utilities", "Reset Exerciser"});
+    app.click("OK");
+    app.wait_until([&] { return !app.tracer().received(kSystemReset).empty(); }, "the reset request");
+    app.wait_until([&] { return !sent_after_reset().empty() || !app.front_window().ends_with("(0)"); },
+                   "the script to stop");
+    EXPECT_THAT(sent_after_reset(), ElementsAre());
+
+    app.tracer().with([](sim::Tracer& tracer) {
+        for (const auto& extension : tracer.extensions)
+            if (extension->handle(tracer, {kSystemReset}))
+                return;
+    });
+    app.wait_for_status("PCI Target: (None)", kConsoleLine, 1);
+    wait_for_prompt();
+    EXPECT_THAT(sent_after_reset(), ElementsAre("@\r"));
+    EXPECT_EQ(app.front_window(), "PCI Exerciser - Script : " + app.files().path("display.scr"));
 }
 
 TEST_F(PciExerciser, StatusFieldsKeepTheirPlacesWhateverTheyShow)

@@ -274,6 +274,54 @@ TEST(Statistics, LosingTheLinkUnderTheExitQuestionLeavesNoGraph)
     app.wait_until([&] { return app.windows().empty(); }, "the graph to close");
 }
 
+/// The tracer goes on with what it does while it does not answer, and the program comes back to it.
+void outage(App& app)
+{
+    app.tracer().set_silent(true);
+    app.wait_until([&] { return app.windows().empty(); }, "the windows to close");
+    app.tracer().set_silent(false);
+    app.wait_for_window("PCI Current Setup");
+}
+
+TEST(Statistics, ARunThatOutlivesAnOutageCanBeHaltedAsBefore)
+{
+    App app("pci");
+    const auto commands = [&] {
+        std::vector<bool> enabled;
+        for (const char* item : {"Run", "Continue", "Halt"})
+            enabled.push_back(app.menu_entry({"Session", item}).enabled);
+        for (const char* tool : {"run", "run-multiple", "halt"})
+            enabled.push_back(app.tool(tool).enabled);
+        return enabled;
+    };
+    const auto trace_commands = [&] {
+        std::vector<bool> enabled;
+        for (const Entry& entry : app.menu({"Trace"}))
+            enabled.push_back(entry.enabled);
+        return enabled;
+    };
+    enter_statistics(app);
+    run(app);
+    const std::vector<bool> running = commands();
+    EXPECT_THAT(running, ElementsAre(false, false, true, false, false, true));
+    app.activate("PCI Current Setup");
+    const std::vector<bool> trace_running = trace_commands();
+
+    outage(app);
+    EXPECT_EQ(trace_commands(), trace_running);
+    app.choose({"Statistics"});
+    app.wait_for_window("Histogram");
+    EXPECT_EQ(commands(), running);
+    halt(app);
+
+    run(app);
+    outage(app);
+    app.choose({"Trace", "Sampling Status"});
+    app.click("Halt");
+    EXPECT_TRUE(app.tracer().wait_for(sim::type::kHaltStatistics));
+    app.wait_until([&] { return app.tool("run").enabled; }, "the halt");
+}
+
 TEST(Statistics, ANewCurrentSetupBringsTheGraphsOfItsOwnFunction)
 {
     App app("pci");

@@ -109,6 +109,18 @@ TEST_F(ConsoleFeeder, AQuestionOvertakenByAResetIsNotAnswered)
     EXPECT_FALSE(record.playing_script || record.pause_pending || record.dma_running);
 }
 
+TEST_F(ConsoleFeeder, AResetRequestEndsAllThatWouldFeedTheExerciser)
+{
+    play("pause\nscan\n", 0);
+    record.queued_lines.emplace_back("int a");
+    await_bus_reset(console);
+    EXPECT_EQ(line(), "PCI:");
+    EXPECT_FALSE(accepts_commands(record)) << "until the exerciser prompts";
+    answer(1);
+    EXPECT_EQ(sent(), Texts{});
+    EXPECT_TRUE(accepts_commands(record));
+}
+
 TEST_F(ConsoleFeeder, LosingTheLinkEndsTheScriptAndTheWait)
 {
     play("scan\nf 0 FF 0\n", 0);

@@ -127,6 +127,22 @@ TEST_F(Connection, FollowsTheTracerOffLineAndBack)
     EXPECT_EQ(acquire(ModelId::Vme), Msg::None);
 }
 
+TEST_F(Connection, StatisticsThatTheTracerRunsWhenItComesOnLineAreARun)
+{
+    tracer->targets.front().state = sim::SamplingState::Statistics;
+    ASSERT_TRUE(connect());
+    EXPECT_TRUE(check_statrunning());
+    EXPECT_EQ(check_targetstate(tracer->targets.front().id), SamplingState::Counting);
+
+    tracer->faults.silent = true;
+    pump(20s);
+    EXPECT_FALSE(check_statrunning());
+    tracer->faults.silent = false;
+    pump(5s);
+    EXPECT_EQ(times_on_line, 2);
+    EXPECT_TRUE(check_statrunning());
+}
+
 TEST_F(Connection, ALinkFaultEndsAWaitAndIsMendedAfterAsking)
 {
     ASSERT_TRUE(connect());

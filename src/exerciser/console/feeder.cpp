@@ -184,6 +184,15 @@ void stop_script(ConsoleRecord& record)
         end_pause(record);
 }
 
+void await_bus_reset(const Console& console)
+{
+    ConsoleRecord& record = console.record;
+    stop_script(record);
+    record.memory_load.reset();
+    record.queued_lines.clear();
+    record.busy = console.host.on_line();
+}
+
 void end_pause(ConsoleRecord& record)
 {
     // Output may have moved the cursor since the text was written.

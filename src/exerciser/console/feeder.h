@@ -26,6 +26,10 @@ void start_script(const Console& console, std::int32_t passes);
 /// Stops the script, and the wait for the line it sent last.
 void stop_script(ConsoleRecord& record);
 
+/// Stops what the console feeds the exerciser, whose reset has been asked for: until the prompt that
+/// follows the reset, anything sent would reach a command that the reset is about to end.
+void await_bus_reset(const Console& console);
+
 /// Lets a script go on after a "pause" line.
 void end_pause(ConsoleRecord& record);
 

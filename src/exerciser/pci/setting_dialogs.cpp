@@ -2,6 +2,7 @@
 
 #include "exerciser/commands/command_line.h"
 #include "exerciser/commands/command_rules.h"
+#include "exerciser/console/feeder.h"
 #include "exerciser/form.h"
 #include "exerciser/hex_text.h"
 #include "exerciser/pci/console_host.h"
@@ -137,8 +138,8 @@ void resetexerciser_fnc(const MenuCall&)
         "Reset Exerciser",
         "Reset the Exerciser will remove the target window\nand set the option parameters to default. ", "OK",
         "Cancel", BoxIcon::Warning);
-    if (answer == Answer::First)
-        show_failure(assert_sysreset());
+    if (answer == Answer::First && !show_failure(assert_sysreset()))
+        with_console(get_drive_window(), await_bus_reset);
 }
 
 } // namespace tracova

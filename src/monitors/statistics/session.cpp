@@ -225,9 +225,13 @@ void statcont_fnc(const MenuCall&)
 
 void stathalt_fnc(const MenuCall&)
 {
-    const auto parent = parent_or_complain();
-    if (!parent)
+    // A run that went on through an outage has no graphs, and runs the current setup of its target.
+    WindowHub* const owner = get_parent();
+    const auto parent = as_stat_parent(owner ? owner : get_current_wndw());
+    if (!parent) {
+        show_msg(Msg::NoSetup);
         return;
+    }
     if (measures_transfers(parent->setup.stat))
         show_failure_on_line(send_drive_key(kEscape));
     set_stat_cant_cont(false);
