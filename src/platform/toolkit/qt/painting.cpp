@@ -131,6 +131,7 @@ void present_while_busy()
     ++kit.waiting;
     QCoreApplication::processEvents();
     --kit.waiting;
+    serve_live_windows();
 }
 
 void present_windows()
