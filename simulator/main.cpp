@@ -44,7 +44,7 @@ int fail(const std::string& message)
 }
 
 int serve(const Board& board, const Options& options, const std::string& link,
-          const std::vector<std::uint8_t>& ignored)
+          const std::vector<std::uint8_t>& ignored, const std::vector<std::string>& self_test_failures)
 {
     auto tracer = make_tracer(board, options);
     if (!tracer)
@@ -54,6 +54,8 @@ int serve(const Board& board, const Options& options, const std::string& link,
         (*tracer)->faults.intercept = [ignored](Tracer&, const Packet& request) {
             return std::ranges::find(ignored, request.type) != ignored.end();
         };
+    for (const std::string& text : self_test_failures)
+        (*tracer)->faults.self_test.push_back({.text = text});
     const sigset_t signals = block_signals();
     Server server(std::move(*tracer), link);
     if (!server.plug_in())
@@ -101,6 +103,9 @@ int main(int argc, char** argv)
     app.add_option("--boot-seconds", boot_seconds, "Seconds in which the board answers nothing after a reset")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    std::vector<std::string> self_test_failures;
+    app.add_option("--self-test-failure", self_test_failures,
+                   "A failure that the self test finds on the main analyzer, as this text");
     CLI11_PARSE(app, argc, argv);
     const auto in_time = [](double seconds) {
         return std::chrono::duration_cast<Time>(std::chrono::duration<double>(seconds));
@@ -118,5 +123,5 @@ int main(int argc, char** argv)
         return fail(fmt::format("there is no board '{}'; see --list-boards", board_name));
     if (link.empty())
         return fail("--link PATH is required; see --help");
-    return serve(*board, options, link, ignored);
+    return serve(*board, options, link, ignored, self_test_failures);
 }

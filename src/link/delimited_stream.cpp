@@ -96,12 +96,21 @@ Msg send_stream(TracerCommand type, const std::vector<Bytes>& packets)
 
 Msg receive_stream(TracerCommand type, Bytes first, const std::function<Msg(StreamReader&)>& parse)
 {
-    StreamReader in(std::move(first), [type]() -> Result<Bytes> {
-        auto packet = wait_for_prompt_answer(type);
-        if (!packet)
-            return packet.error();
-        return std::move((*packet)->data);
-    });
+    return receive_stream(
+        std::move(first),
+        [type]() -> Result<Bytes> {
+            auto packet = wait_for_prompt_answer(type);
+            if (!packet)
+                return packet.error();
+            return std::move((*packet)->data);
+        },
+        parse);
+}
+
+Msg receive_stream(Bytes first, const StreamReader::NextPacket& next,
+                   const std::function<Msg(StreamReader&)>& parse)
+{
+    StreamReader in(std::move(first), next);
     const Msg result = parse(in);
     in.drain();
     return result;

@@ -72,6 +72,10 @@ Msg send_stream(TracerCommand type, const std::vector<Bytes>& packets);
 /// Has `parse` read the stream that begins with `first` and goes on in packets of `type`.
 Msg receive_stream(TracerCommand type, Bytes first, const std::function<Msg(StreamReader&)>& parse);
 
+/// The same, with the packets after the first awaited by `next`.
+Msg receive_stream(Bytes first, const StreamReader::NextPacket& next,
+                   const std::function<Msg(StreamReader&)>& parse);
+
 /// Sends a request and has `parse` read the stream that answers it.
 Msg query_stream(TracerCommand request, TracerCommand reply, ByteView payload,
                  const std::function<Msg(StreamReader&)>& parse);

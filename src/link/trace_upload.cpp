@@ -54,10 +54,12 @@ Msg fetch_trace_setup(WindowHub& window)
     return Msg::None;
 }
 
-Result<PacketPtr> await_first_packet(const UploadQuery& query)
+/// Waits for a packet of the reply. Escape ends the wait for any of them, as on a slow line the later ones
+/// take as long as the first.
+Result<PacketPtr> await_packet(const UploadQuery& query, bool first)
 {
     // A search takes as long as it takes.
-    const bool searching = query.search != nullptr;
+    const bool searching = first && query.search != nullptr;
     const auto patience = searching ? std::nullopt : std::optional(kReplyPatience);
     if (query.cancel)
         return wait_for_answer2(TracerCommand::TraceData, *query.cancel, patience);
@@ -123,15 +125,23 @@ Msg load_tracerdata(WindowHub& window, SampleBuffer& buffer, const UploadQuery& 
         return error;
     // What the window shows of the trace, which the header below replaces.
     const TraceHeader shown = header_of(trace);
-    auto first = await_first_packet(query);
+    auto first = await_packet(query, true);
     // What the tracer still sends of a cancelled upload would pass for the reply to the next request.
     if (first.error() == Msg::Cancelled)
         discard_until_quiet(TracerCommand::TraceData, kStreamGap);
     if (!first)
         return first.error();
-    const Msg result =
-        receive_stream(TracerCommand::TraceData, std::move((*first)->data),
-                       [&](StreamReader& in) { return decode_upload(in, trace, buffer, search, disturbed); });
+    const auto next = [&]() -> Result<Bytes> {
+        auto packet = await_packet(query, false);
+        if (!packet)
+            return packet.error();
+        return std::move((*packet)->data);
+    };
+    const Msg result = receive_stream(std::move((*first)->data), next, [&](StreamReader& in) {
+        return decode_upload(in, trace, buffer, search, disturbed);
+    });
+    if (result == Msg::Cancelled)
+        discard_until_quiet(TracerCommand::TraceData, kStreamGap);
     // A trace shrinks only when the tracer has started afresh since it was shown.
     if (trace.total < shown.total) {
         restore_header(trace, shown);

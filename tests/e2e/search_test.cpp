@@ -221,6 +221,26 @@ TEST(Search, EscapeOnASlowLineBringsBackTheRowsWithoutTheSearchsColours)
     expect_no_search_marks(app, rows);
 }
 
+TEST(Search, EscapeOnASlowLineEndsASearchWhoseLaterPacketsAreOnTheirWay)
+{
+    App app({.board = "vme", .options = {.depth = kSamples, .raw_uploads = true, .baud = 2400}});
+    acquire_counting_trace(app, kSamples);
+    set_data_pattern(app, kSearchRow, "xxxxx3x0");
+    const auto later_packet_sent = [&] {
+        return app.tracer().with([](sim::Tracer& tracer) {
+            const auto& packet = tracer.link.sending;
+            return packet && packet->packet.type == sim::type::kSamples && !packet->opens;
+        });
+    };
+    app.press("F3");
+    app.wait_for_status("Press ESC to cancel");
+    app.wait_until(later_packet_sent, "the search's second packet on its way");
+    app.press("Esc");
+    app.wait_for_status("Cancelled");
+    EXPECT_FALSE(app.menu_entry({"Search", "Search"}).checked);
+    expect_cursor(app, 0);
+}
+
 TEST(Search, ACancelledSearchLeavesNoMarksAlsoWhenTheRowsCannotBeLoadedAgain)
 {
     App app({.board = "vme", .options = {.depth = kSamples}});

@@ -1,11 +1,13 @@
 #include "platform/system/comm_pump.h"
 #include "platform/toolkit/items.h"
 #include "platform/toolkit/lists.h"
+#include "platform/toolkit/procedures.h"
 #include "platform/toolkit/qt/toolkit.h"
 #include "support/running_toolkit.h"
 #include "support/scratch.h"
 
 #include <QAbstractScrollArea>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -343,6 +345,89 @@ TEST_F(WaitForTheTracer, ThatTakesInputFromItsOwnLoopLeavesItThere)
     }
     EXPECT_THAT(taken, testing::ElementsAre(EventKind::MouseDown, EventKind::MouseUp, EventKind::KeyDown,
                                             EventKind::KeyUp));
+    EXPECT_EQ(toolkit().beeps, beeps_);
+}
+
+/// A box whose Cancel ends the work that the program waits for, as the progress box's does.
+class BoxThatEndsTheWork : public WaitForTheTracer {
+protected:
+    BoxThatEndsTheWork()
+    {
+        WND_Select(box_);
+        EVNT_FlushAll();
+        // As long as a hand takes: it has been waiting for a while.
+        for (int ticks = 0; ticks < 70; ++ticks)
+            tick();
+    }
+
+    /// The box, with procedures that note what the user did.
+    static Window& open_box()
+    {
+        RSRC_Add("percentdlog_drawproc", [](Window&) {});
+        RSRC_Add("percentdlog_closeproc", [](Window&) {
+            cancels.push_back("closed");
+            return true;
+        });
+        RSRC_Add("percentcancelitm_actionproc", [](Window& box, int, ItemAction action) {
+            if (action == ItemAction::Chosen) {
+                cancels.push_back("cancel");
+                WND_Dispose(box);
+            }
+        });
+        cancels.clear();
+        return DLOG_New(kProgressBox);
+    }
+
+    /// Brings a press or a release of the mouse on the Cancel button, as the window system does.
+    void mouse_on_cancel(QEvent::Type type)
+    {
+        QWidget* top_level = box_.surface->window();
+        const Rect button = DLG_GetRect(box_, kCancel);
+        const QPointF at = box_.surface->mapTo(
+            top_level, QPoint((button.left + button.right) / 2, (button.top + button.bottom) / 2));
+        QWindow* handle = top_level->windowHandle();
+        const auto buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(handle, new QMouseEvent(type, at, handle->mapToGlobal(at), Qt::LeftButton,
+                                                            buttons, Qt::NoModifier));
+    }
+
+    static constexpr DialogId kProgressBox{2009};
+    static constexpr int kCancel = 1;
+    static inline std::vector<std::string> cancels;
+    Window& box_ = open_box();
+};
+
+TEST_F(BoxThatEndsTheWork, TakesAClickOnItsButtonAtOnceInAWait)
+{
+    mouse_on_cancel(QEvent::MouseButtonPress);
+    tick();
+    mouse_on_cancel(QEvent::MouseButtonRelease);
+    tick();
+    EXPECT_THAT(cancels, testing::ElementsAre("cancel", "closed")) << "Before the wait is over";
+    EXPECT_FALSE(WND_IsOpen(box_));
+    EXPECT_EQ(toolkit().beeps, beeps_);
+}
+
+TEST_F(BoxThatEndsTheWork, TakesItsCloseBoxAndEscapeAtOnceInAWait)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        cancels.clear();
+        Window& box = escape ? open_box() : box_;
+        WND_Select(box);
+        EVNT_FlushAll();
+        tick();
+        QWidget* top_level = box.surface->window();
+        if (escape) {
+            for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(top_level->windowHandle(),
+                                            new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+        } else {
+            QCoreApplication::postEvent(top_level, new QCloseEvent);
+        }
+        tick();
+        EXPECT_THAT(cancels, testing::ElementsAre("cancel", "closed"));
+    }
     EXPECT_EQ(toolkit().beeps, beeps_);
 }
 

@@ -16,6 +16,10 @@ constexpr std::uint32_t kProgressBlue = 0x0000A8;
 constexpr const char* kAskClock = "0x18";
 /// A desktop offers to end a program that has not answered its ping within a few seconds.
 constexpr milliseconds kPingPatience{1000};
+/// How long a menu that opens after all would take.
+constexpr milliseconds kMenuSettling{1000};
+constexpr std::size_t kListBarTitles = 11;
+constexpr std::size_t kJumpTitle = 5;
 
 /// Waits for a window with a title, other than one that is known, and tells whether it was drawn in time.
 bool drawn_in_time(XSession& session, const std::string& title, std::optional<unsigned long> known = {},
@@ -121,6 +125,38 @@ TEST(BusyLink, AWaitForALostAnswerStillDrawsAndAnswersTheDesktop)
     // All that happened within the wait.
     EXPECT_FALSE(session.find_window("Time and Date"));
     EXPECT_FALSE(session.menu_is_open());
+}
+
+TEST(BusyLink, AClickOnTheMenuBarDuringALoadOpensNothingThenOrAfterIt)
+{
+    // On a slow line a page of the list takes seconds, during which the load looks for Escape itself.
+    XSession session({.simulator_options = {"--baud", "2400", "--raw", "--depth", "4096"}});
+    session.start();
+    session.press("F5");
+    ASSERT_TRUE(session.wait_until([&] { return session.bar_titles().size() == kListBarTitles; }))
+        << "No trace has opened";
+    const auto desktop = session.find_window("Tracova");
+    ASSERT_TRUE(desktop);
+    const Box whole = session.box_of(*desktop);
+    const Box rows{whole.x, whole.y + whole.height / 4, whole.width, whole.height / 2};
+    const std::vector<Box> titles = session.bar_titles();
+    const auto shown = [&] { return session.grab(rows).pixels; };
+    std::vector<std::uint32_t> first_page;
+    // The list opens with its first page, which is drawn once a glance finds it as the last one did.
+    ASSERT_TRUE(session.wait_until([&] {
+        const bool still = !first_page.empty() && shown() == first_page;
+        first_page = shown();
+        return still;
+    }));
+
+    session.press("Control_L+Next"); // to the last line
+    session.rest_on(titles[kJumpTitle]);
+    session.click();
+    EXPECT_FALSE(session.menu_is_open()) << "A menu has opened while the program waits";
+    ASSERT_TRUE(session.wait_until([&] { return shown() != first_page; })) << "The last page has not come";
+    session.move_to(rows.centre_x(), rows.centre_y());
+    EXPECT_FALSE(session.wait_until([&] { return session.menu_is_open(); }, kMenuSettling))
+        << "The click has opened its menu once the wait was over";
 }
 
 } // namespace

@@ -257,6 +257,30 @@ void EVNT_Post(std::function<void()> task)
     toolkit().queue.push_back(task_event(std::move(task)));
 }
 
+void post_window_task(Window& window, std::function<void()> task)
+{
+    Event event = task_event(std::move(task));
+    event.window = &window;
+    toolkit().queue.push_back(std::move(event));
+}
+
+void serve_live_windows()
+{
+    auto& queue = toolkit().queue;
+    const auto is_for_live_box = [](const Event& event) {
+        const bool key = event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp;
+        const Window* window = key ? keyboard_window() : event.window;
+        return window && window->open && window->live_when_busy && window->modal_loops == 0;
+    };
+    for (auto found = std::ranges::find_if(queue, is_for_live_box); found != queue.end();
+         found = std::ranges::find_if(queue, is_for_live_box)) {
+        Event event = std::move(*found);
+        queue.erase(found);
+        if (is_deliverable(event))
+            EVNT_System(event);
+    }
+}
+
 void post_command(std::function<void()> command)
 {
     EVNT_Post([command = std::move(command)] {

@@ -267,11 +267,16 @@ private:
                 event.setAccepted(true);
                 return true;
             }
+            if (is_live(widget) && !dropping_click_)
+                return std::nullopt;
             if (key && widget && is_ours(widget->window()))
                 return hold_key(static_cast<QKeyEvent&>(event));
             return rest_of_click && !dropping_click_ ? std::nullopt : std::optional(true);
         }
         const QWidget* top_level = QWidget::find(static_cast<QWindow&>(receiver).winId());
+        // A box whose buttons end the work is there for them to be pressed while the program waits.
+        if (is_live(top_level) && !(rest_of_click && dropping_click_))
+            return std::nullopt;
         if (key)
             return top_level && is_ours(top_level) ? std::optional(false) : std::optional(true);
         if (rest_of_click && !dropping_click_)
@@ -281,6 +286,14 @@ private:
         if (press || rest_of_click)
             dropping_click_ = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
         return true;
+    }
+
+    /// Whether a widget is in a box whose buttons end the work in progress, or, for a key, whether such a box
+    /// has the keyboard.
+    static bool is_live(const QWidget* widget)
+    {
+        const Window* window = widget ? window_of_widget(widget) : nullptr;
+        return window && window->live_when_busy && window == keyboard_window();
     }
 
     /// A wait that has gone on for long drops the key, with a beep; a short one keeps it.

@@ -115,8 +115,10 @@ void present_while_busy()
     const Milliseconds now = clock_now();
     if (std::exchange(wait.passes, kit.passes) != kit.passes) {
         // A loop took events since the last tick: a wait begins, or it takes input itself, from its loop.
+        // Either way the input stays with the window system until the one or the other takes it. Qt would
+        // keep what it leaves aside for the program's loop, if asked to, until the next event of the window
+        // system came, a click on the menu bar long after the wait.
         wait = {.passes = kit.passes, .number = wait.number + 1, .began = now};
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return;
     }
     if (!wait.seen && now - wait.began >= kTypeAheadWait) {
@@ -131,6 +133,7 @@ void present_while_busy()
     ++kit.waiting;
     QCoreApplication::processEvents();
     --kit.waiting;
+    serve_live_windows();
 }
 
 void present_windows()

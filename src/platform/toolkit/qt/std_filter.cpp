@@ -274,18 +274,23 @@ int DLG_SimpleModal(Window& dialog)
 {
     WND_Select(dialog);
     WX_SetCursor(Cursor::Normal);
-    // A dialog that the resource file lacks has no way to be ended.
-    while (dialog.open && !dialog.items.empty()) {
-        Event event = EVNT_GetNext();
-        if (event.kind != EventKind::Null && event.window != &dialog) {
-            EVNT_System(event);
-            continue;
+    ++dialog.modal_loops;
+    const auto chosen = [&] {
+        // A dialog that the resource file lacks has no way to be ended.
+        while (dialog.open && !dialog.items.empty()) {
+            Event event = EVNT_GetNext();
+            if (event.kind != EventKind::Null && event.window != &dialog) {
+                EVNT_System(event);
+                continue;
+            }
+            call_item_action(event);
+            if (const int item = (dialog.procs.filter ? dialog.procs.filter : DLG_StdFilter)(dialog, event))
+                return item;
         }
-        call_item_action(event);
-        if (const int item = (dialog.procs.filter ? dialog.procs.filter : DLG_StdFilter)(dialog, event))
-            return item;
-    }
-    return dialog.cancel_item;
+        return dialog.cancel_item;
+    }();
+    --dialog.modal_loops;
+    return chosen;
 }
 
 } // namespace tracova

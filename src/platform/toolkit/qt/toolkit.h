@@ -112,6 +112,13 @@ void post_item_event(Window& window, int item, ItemAction action);
 /// Queues a command of the user's, which is dropped if a dialog or a capture gets in before it.
 void post_command(std::function<void()> command);
 
+/// Queues a task that the user asked of a window, which it takes with the rest of its input.
+void post_window_task(Window& window, std::function<void()> task);
+
+/// During a wait for the tracer, lets the boxes whose buttons end the work act on their input at once. Those
+/// that a modal loop runs keep it for that loop.
+void serve_live_windows();
+
 /// Calls the action procedure for an item event.
 void call_item_action(const Event& event);
 

@@ -73,6 +73,9 @@ public:
     bool open = true;
     bool closing = false;
     bool always_idle = false;
+    /// Its buttons end the work that the program waits for, so they act also while it waits.
+    bool live_when_busy = false;
+    int modal_loops = 0; ///< Of `DLG_SimpleModal` that run it, which take its input themselves.
 
     Surface* surface = nullptr;
     QMdiSubWindow* subwindow = nullptr; ///< Null for a dialog.

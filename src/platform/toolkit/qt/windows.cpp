@@ -230,12 +230,12 @@ void Surface::paintEvent(QPaintEvent*)
 void Surface::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (input_blocked(&owner) || toolkit().waiting > 0)
+    if (input_blocked(&owner) || (toolkit().waiting > 0 && !owner.live_when_busy))
         WX_Beep();
     else if (owner.cancel_item != 0 && DLG_IsEnabled(owner, owner.cancel_item))
         post_item_event(owner, owner.cancel_item, ItemAction::Chosen);
     else if (owner.procs.close)
-        EVNT_Post([window = &owner] { WND_Dispose(*window); });
+        post_window_task(owner, [window = &owner] { WND_Dispose(*window); });
 }
 
 Window::~Window()
