@@ -54,7 +54,7 @@ TEST(Toolbar, AButtonThatComesUnderThePointerAtRestSaysNothingUntilThePointerMov
 
     session.move_to(x + 1, y);
     EXPECT_TRUE(session.wait_until([&] { return shows_a_message(session); }, kMenuPatience))
-        << "The button does not tell why it is disabled";
+        << "The button under the pointer says nothing when the pointer moves onto it";
 }
 
 } // namespace
