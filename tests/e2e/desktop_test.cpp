@@ -86,6 +86,18 @@ TEST(Desktop, AToolbarButtonTellsWhatItDoesOrWhyItCannot)
     EXPECT_FALSE(app.tool("trigger-start").checked);
 }
 
+TEST(Desktop, AToolbarTextGoesWithThePointerAlsoToABox)
+{
+    App app("vme");
+    app.hover_tool("arrange-icons");
+    app.wait_for_status("Arrange the icons");
+    app.try_ask({"close desktop"});
+    app.wait_for_dialog("This will end your Tracova session.");
+    app.click("Cancel");
+    app.wait_for_no_dialog();
+    EXPECT_EQ(app.status(), "");
+}
+
 /// Rests the pointer on every button that shows, and expects its tool tip to say what the status line says.
 void expect_tips_as_status(App& app)
 {

@@ -184,6 +184,20 @@ TEST(FileMenu, AFileDialogInAFolderOfEndlessFilesStillAnswers)
     app.wait_for_window("a.trc");
 }
 
+TEST(FileMenu, AFileDialogsColumnsFitTheirTexts)
+{
+    App app;
+    for (const auto& [name, size] : {std::pair{"a.trc", 696}, {"b.trc", 1023}, {"c.trc", 5'123'456}})
+        app.files().write(name, std::string(static_cast<std::size_t>(size), 'x'));
+    app.choose({"File", "Open"});
+    app.wait_until([&] { return std::ranges::count(app.file_column("Size"), "696 bytes") == 1; },
+                   "the files");
+    for (const std::string column : {"Size", "Date Modified"}) {
+        const Words fit = app.file_column(column);
+        EXPECT_GE(std::stoi(fit.at(0)), std::stoi(fit.at(1))) << column;
+    }
+}
+
 TEST(FileMenu, CancellingASaveKeepsTheOldFile)
 {
     App app(Launch{.board = "vme", .options = {.baud = 115200}});

@@ -436,6 +436,22 @@ TEST(TraceCompare, TilesTwoListsOnTheirTriggers)
     EXPECT_EQ(app.windows().size(), 2u);
 }
 
+TEST(TraceCompare, TwoListsOfTheReferenceAreNoFileToCompare)
+{
+    App app;
+    open_trace(app, "a.trc", counting_vme_trace(0, 10, 5));
+    app.choose({"File", "Open"});
+    app.choose_file("a.trc");
+    app.wait_until([&] { return app.windows().size() == 2; });
+    app.choose({"File", "Trace Compare"});
+    app.click_item(kReferenceButton);
+    app.choose_file("a.trc");
+    app.click("Compare");
+    app.wait_for_dialog("No valid file to compare!");
+    app.click("OK");
+    EXPECT_EQ(app.windows().size(), 2u);
+}
+
 TEST(TraceCompare, OpensAListAsFileOpenDoes)
 {
     App app;

@@ -53,5 +53,20 @@ TEST(Start, ComesUpOnLineWithASetupWindow)
     app.exit();
 }
 
+TEST(Start, RingsOnceEachTimeItComesOnLine)
+{
+    App app("vme");
+    app.wait_for_status("on line");
+    EXPECT_EQ(app.beeps(), 1);
+
+    app.tracer().set_silent(true);
+    app.wait_for_status("off line");
+    const int beeps = app.beeps();
+    app.tracer().set_silent(false);
+    app.wait_for_status("on line");
+    EXPECT_EQ(app.beeps(), beeps + 1);
+    app.exit();
+}
+
 } // namespace
 } // namespace tracova

@@ -408,6 +408,11 @@ std::string App::file_folder()
     return ask({"file folder"}).at(0);
 }
 
+Words App::file_column(const std::string& title)
+{
+    return ask({"file column", title});
+}
+
 void App::activate(const std::string& title)
 {
     ask({"activate", title});

@@ -124,6 +124,9 @@ public:
     void choose_file(const std::string& path, const std::string& type = {});
     /// The folder that the open file dialog shows.
     std::string file_folder();
+    /// A column of the file dialog's list: its width and the width that its widest text asks for, then
+    /// the text of each row.
+    Words file_column(const std::string& title);
 
     /// Clicks the title bar of the document window that has this in its title.
     void activate(const std::string& title);

@@ -21,6 +21,7 @@
 #include "tracer/trace_menu_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tracova {
 namespace {
@@ -39,6 +40,8 @@ int state_item(BusKind kind)
 }
 
 TracerStatus previous_states{};
+/// The session's first report finds the targets rather than a change: the connection rings with its message.
+bool heard_states = false;
 bool run_multiple_active = false;
 
 std::pair<LedColour, LedMode> led_of(SamplingState state)
@@ -117,7 +120,7 @@ void sampstatus_window()
 {
     const TracerStatus states = get_status_info();
     show_states(states, find_window(WindowKind::SamplingStatus));
-    if (is_worth_a_beep(states))
+    if (std::exchange(heard_states, true) && is_worth_a_beep(states))
         WX_Beep();
     adjust_toolbar(WND_Front());
     show_trace_if_completed();

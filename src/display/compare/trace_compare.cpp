@@ -64,10 +64,12 @@ OpenLists find_open_lists()
     for (Window* window : WND_List()) {
         if (kind_of(window) != WindowKind::List)
             continue;
+        // Every list of the reference file is the reference, so that it is never compared with itself.
         const std::string& source = hub_of(window)->trace->name;
-        if (!lists.reference && source == settings.reference)
-            lists.reference = window;
-        else if (!lists.other && (any_other || source == settings.other))
+        if (source == settings.reference) {
+            if (!lists.reference)
+                lists.reference = window;
+        } else if (!lists.other && (any_other || source == settings.other))
             lists.other = window;
     }
     return lists;

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeView>
 
 #include <csignal>
 #include <map>
@@ -222,6 +223,28 @@ Reply file_folder(const Words&)
     if (!dialog)
         throw Refusal{"no file dialog is open"};
     return {{QFile::encodeName(dialog->directory().absolutePath()).toStdString()}};
+}
+
+/// A column of the file dialog's list: its width, the width that its widest text asks for, and its texts.
+Reply file_column(const Words& arguments)
+{
+    auto* dialog = dynamic_cast<QFileDialog*>(front_dialog());
+    const QTreeView* details = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+    if (!details)
+        throw Refusal{"no file dialog is open"};
+    const QAbstractItemModel& files = *details->model();
+    const QModelIndex folder = details->rootIndex();
+    for (int column = 0; column < files.columnCount(folder); ++column) {
+        if (from_qt(files.headerData(column, Qt::Horizontal).toString()) != arguments.at(0))
+            continue;
+        // The tree view keeps the width that its widest text asks for to itself, and the view tells it.
+        const int widest = static_cast<const QAbstractItemView*>(details)->sizeHintForColumn(column);
+        Reply reply{{std::to_string(details->columnWidth(column)), std::to_string(widest)}};
+        for (int row = 0; row < files.rowCount(folder); ++row)
+            reply.words.push_back(from_qt(files.index(row, column, folder).data().toString()));
+        return reply;
+    }
+    throw Refusal{"the file dialog has no such column"};
 }
 
 Reply activate(const Words& arguments)
@@ -470,6 +493,7 @@ const std::map<std::string, Handler> kHandlers{
     {"status rect", status_rect},
     {"status look", status_look},
     {"file folder", file_folder},
+    {"file column", file_column},
     {"pixel", pixel},
     {"cell look", cell_look},
     {"help", help},

@@ -1,6 +1,7 @@
 // The widgets of the toolbar and the status bar.
 
 #include "platform/system/qt_text.h"
+#include "platform/toolkit/events.h"
 #include "platform/toolkit/qt/toolkit.h"
 
 #include <QBoxLayout>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <utility>
 
 namespace tracova {
 namespace {
@@ -35,12 +37,16 @@ public:
     ToolWidget(int index, const ToolbarProcs& procs) : index_(index), procs_(procs) {}
 
 protected:
-    /// Also a disabled button gets these, and tells why it is disabled.
+    /// A button tells what it does when the pointer moves onto it, not when it comes under a pointer at rest
+    /// as the set changes or a menu closes. Also a disabled button gets these, and tells why it is disabled.
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-            const auto index = event->type() == QEvent::Enter ? std::optional(index_) : std::nullopt;
-            post_command([hover = procs_.hover, index] { hover(index); });
+        if (event->type() == QEvent::MouseMove && !hovered_ && !input_blocked(nullptr)) {
+            hovered_ = true;
+            post_command([hover = procs_.hover, index = index_] { hover(index); });
+        } else if (event->type() == QEvent::Leave && std::exchange(hovered_, false)) {
+            // Also under a box or a wait, or the text would stay when the pointer has gone.
+            EVNT_Post([hover = procs_.hover] { hover(std::nullopt); });
         }
         return QToolButton::event(event);
     }
@@ -61,6 +67,7 @@ protected:
 private:
     int index_;
     ToolbarProcs procs_;
+    bool hovered_ = false;
 };
 
 class CellWidget : public QLabel {
@@ -162,6 +169,7 @@ void rebuild_toolbar()
         widget->setAutoRaise(true);
         widget->setCheckable(true);
         widget->setFocusPolicy(Qt::NoFocus);
+        widget->setMouseTracking(true);
         widget->setIconSize(toolbar->iconSize());
         if (const Bitmap picture = BM_Load(button.picture))
             widget->setIcon(QPixmap::fromImage(picture.data->image));

@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace tracova {
 namespace {
@@ -55,6 +57,19 @@ private:
     }
 };
 
+/// Qt gives the detail view's columns fixed widths, in which a size or a date may not fit; the name takes
+/// the room that they leave.
+void fit_columns(QFileDialog& dialog)
+{
+    enum Column { Name, Size, Type, DateModified };
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details)
+        return;
+    details->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
+    for (const int column : {Size, DateModified})
+        details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 bool WX_ChooseFile(FileDialog& request)
@@ -80,6 +95,7 @@ bool WX_ChooseFile(FileDialog& request)
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(request.filter));
     dialog.selectFile(QFile::decodeName(request.path.c_str()));
+    fit_columns(dialog);
     dialog.show();
     run_while_visible(dialog);
     dialog.parentWidget()->activateWindow();
