@@ -65,6 +65,23 @@ const std::vector<Work>& all_work()
              app.click("Count");
              ASSERT_TRUE(app.tracer().wait_for(sim::type::kCount));
          }},
+        {"Show",
+         [](App& app) {
+             app.activate("Current Setup");
+             swallow(app, sim::type::kAskTraceSetup);
+             app.press("F2");
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kAskTraceSetup));
+         }},
+        {"SelfTest",
+         [](App& app) {
+             // The first step is reported, and the next one waits.
+             app.tracer().with(
+                 [](sim::Tracer& tracer) { tracer.options.self_test_step = std::chrono::hours(1); });
+             app.choose({"Utilities", "Selftest"});
+             app.click("OK");
+             // The program takes no requests while it waits for the tracer's reports.
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kSelfTest));
+         }},
     };
     return work;
 }
@@ -133,7 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[1], Cut::Reset, "The samples did not come: the tracer no longer holds"},
         std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."},
         std::tuple{all_work()[2], Cut::Boot, "The count was cut off: the tracer went off line."},
-        std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"}),
+        std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"},
+        std::tuple{all_work()[3], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[4], Cut::Outage, "The self test did not finish: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Boot, "The self test did not finish: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer has been reset."}),
     case_name);
 
 /// The names in the folder of the file, other than the program's settings.
