@@ -94,13 +94,17 @@ Launch launch_for(Cut cut, std::size_t depth)
     return launch;
 }
 
-/// Cuts the work off, and sees that it says so, and then what the tracer has become.
-void cut_off(App& app, Cut cut, const std::string& told, const std::string& picture)
+void cut_link(App& app, Cut cut)
 {
     if (cut == Cut::Outage)
         app.tracer().set_silent(true);
     else
         app.tracer().press_reset();
+}
+
+/// Sees that the work cut off says so, and then what the tracer has become.
+void see_it_told(App& app, Cut cut, const std::string& told, const std::string& picture)
+{
     app.wait_for_dialog(told);
     EXPECT_THAT(app.dialog_text(), testing::Not(testing::HasSubstr("No sample matches")));
     app.picture(picture + "-" + name_of(cut));
@@ -120,6 +124,13 @@ void cut_off(App& app, Cut cut, const std::string& told, const std::string& pict
     app.wait_for_window("Current Setup");
     app.press("F5");
     app.wait_for_window("Trace on Tracer");
+}
+
+/// Cuts the work off, and sees that it says so, and then what the tracer has become.
+void cut_off(App& app, Cut cut, const std::string& told, const std::string& picture)
+{
+    cut_link(app, cut);
+    see_it_told(app, cut, told, picture);
 }
 
 struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {};
@@ -158,6 +169,62 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[4], Cut::Boot, "The self test did not finish: the tracer went off line."},
         std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer has been reset."}),
     case_name);
+
+/// How a search on the tracer's trace ends on a miss, with a box that the user has yet to answer; and the
+/// answer, which takes the list back to where it was.
+struct Miss {
+    std::string name;
+    std::function<void(App&)> end;
+    std::string answer;
+};
+
+const std::vector<Miss>& all_misses()
+{
+    static const std::vector<Miss> misses{
+        {"Unwrapped", [](App& app) { app.wait_for_dialog("Continue search from start of buffer?"); }, "No"},
+        {"Wrapped",
+         [](App& app) {
+             app.wait_for_dialog("Continue search from start of buffer?");
+             app.click("Yes");
+             app.wait_for_dialog("No sample matches");
+         },
+         "OK"},
+    };
+    return misses;
+}
+
+struct CutOffAfterASearch : testing::TestWithParam<std::tuple<Miss, Cut>> {};
+
+TEST_P(CutOffAfterASearch, SaysThatTheSamplesDidNotComeBack)
+{
+    const auto& [miss, cut] = GetParam();
+    App app(launch_for(cut, kSamples));
+    acquire_counting_trace(app, kSamples);
+    app.choose({"Search", "Edit Pattern"});
+    app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 1);
+    app.type("FFFFFFFF");
+    app.press("Return");
+    app.press("F3");
+    miss.end(app);
+    cut_link(app, cut);
+    app.wait_for_status("off line");
+    app.click(miss.answer);
+    // The search had ended; what the tracer did not send is the rows that the list was to go back to.
+    see_it_told(app, cut,
+                cut == Cut::Reset ? "The samples did not come: the tracer no longer holds this trace."
+                                  : "The samples did not come: the tracer went off line.",
+                "cut-off-after-" + miss.name);
+}
+
+std::string miss_name(const testing::TestParamInfo<CutOffAfterASearch::ParamType>& info)
+{
+    return std::get<0>(info.param).name + "By" + name_of(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CutOffAfterASearch,
+                         testing::Combine(testing::ValuesIn(all_misses()),
+                                          testing::Values(Cut::Outage, Cut::Boot, Cut::Reset)),
+                         miss_name);
 
 /// The names in the folder of the file, other than the program's settings.
 std::vector<std::string> files_beside(const std::string& path)
