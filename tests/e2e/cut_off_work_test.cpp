@@ -170,22 +170,26 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer has been reset."}),
     case_name);
 
-/// How a search on the tracer's trace ends on a miss, with a box that the user has yet to answer; and the
-/// answer, which takes the list back to where it was.
+/// A search on the tracer's trace that ends on a miss, with a box that the user has yet to answer; and the
+/// answer, after which the list goes back to where it was.
 struct Miss {
     std::string name;
-    std::function<void(App&)> end;
+    std::function<void(App&)> search;
     std::string answer;
 };
 
 const std::vector<Miss>& all_misses()
 {
     static const std::vector<Miss> misses{
-        {"Unwrapped", [](App& app) { app.wait_for_dialog("Continue search from start of buffer?"); }, "No"},
-        {"Wrapped",
+        {"NextMatch",
          [](App& app) {
+             app.press("F3");
              app.wait_for_dialog("Continue search from start of buffer?");
-             app.click("Yes");
+         },
+         "No"},
+        {"Search",
+         [](App& app) {
+             app.choose({"Search", "Search"});
              app.wait_for_dialog("No sample matches");
          },
          "OK"},
@@ -204,8 +208,7 @@ TEST_P(CutOffAfterASearch, SaysThatTheSamplesDidNotComeBack)
     app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 1);
     app.type("FFFFFFFF");
     app.press("Return");
-    app.press("F3");
-    miss.end(app);
+    miss.search(app);
     cut_link(app, cut);
     app.wait_for_status("off line");
     app.click(miss.answer);
