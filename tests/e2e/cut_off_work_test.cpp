@@ -229,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(, CutOffAfterASearch,
                                           testing::Values(Cut::Outage, Cut::Boot, Cut::Reset)),
                          miss_name);
 
+TEST(CutOffSelfTest, ThatShowedItsResultsSaysNothingOfTheResetAfterThem)
+{
+    App app(launch_for(Cut::Reset, kSamples));
+    app.choose({"Utilities", "Selftest"});
+    app.click("OK");
+    app.wait_for_dialog("Selftest Results");
+    // The results box hears the tracer start afresh, and the reset that was to follow them is not needed.
+    app.tracer().press_reset();
+    app.wait_for_status("off line");
+    app.click("OK");
+    app.wait_for_dialog("The tracer has been reset.");
+    app.press("Return");
+    app.wait_for_no_dialog();
+}
+
 /// The names in the folder of the file, other than the program's settings.
 std::vector<std::string> files_beside(const std::string& path)
 {
