@@ -123,6 +123,8 @@ enum class [[nodiscard]] Msg : std::int32_t{
     LoadTraceGone = 1145,
     CountCutOffLine = 1146,
     CountTraceGone = 1147,
+    SelfTestCutOffLine = 1148,
+    SelfTestTracerReset = 1149,
     PrintingFailed = 1200,
     BadTemplateName = 1201,
 

@@ -16,9 +16,10 @@ constexpr CutOff cut_off_of(TracerWork work)
     case TracerWork::Search: return {Msg::SearchCutOffLine, Msg::SearchTraceGone};
     case TracerWork::Save: return {Msg::SaveCutOffLine, Msg::SaveTraceGone};
     case TracerWork::Load: return {Msg::LoadCutOffLine, Msg::LoadTraceGone};
-    case TracerWork::Count: break;
+    case TracerWork::Count: return {Msg::CountCutOffLine, Msg::CountTraceGone};
+    case TracerWork::SelfTest: break;
     }
-    return {Msg::CountCutOffLine, Msg::CountTraceGone};
+    return {Msg::SelfTestCutOffLine, Msg::SelfTestTracerReset};
 }
 
 } // namespace

@@ -65,6 +65,23 @@ const std::vector<Work>& all_work()
              app.click("Count");
              ASSERT_TRUE(app.tracer().wait_for(sim::type::kCount));
          }},
+        {"Show",
+         [](App& app) {
+             app.activate("Current Setup");
+             swallow(app, sim::type::kAskTraceSetup);
+             app.press("F2");
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kAskTraceSetup));
+         }},
+        {"SelfTest",
+         [](App& app) {
+             // The first step is reported, and the next one waits.
+             app.tracer().with(
+                 [](sim::Tracer& tracer) { tracer.options.self_test_step = std::chrono::hours(1); });
+             app.choose({"Utilities", "Selftest"});
+             app.click("OK");
+             // The program takes no requests while it waits for the tracer's reports.
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kSelfTest));
+         }},
     };
     return work;
 }
@@ -77,13 +94,17 @@ Launch launch_for(Cut cut, std::size_t depth)
     return launch;
 }
 
-/// Cuts the work off, and sees that it says so, and then what the tracer has become.
-void cut_off(App& app, Cut cut, const std::string& told, const std::string& picture)
+void cut_link(App& app, Cut cut)
 {
     if (cut == Cut::Outage)
         app.tracer().set_silent(true);
     else
         app.tracer().press_reset();
+}
+
+/// Sees that the work cut off says so, and then what the tracer has become.
+void see_it_told(App& app, Cut cut, const std::string& told, const std::string& picture)
+{
     app.wait_for_dialog(told);
     EXPECT_THAT(app.dialog_text(), testing::Not(testing::HasSubstr("No sample matches")));
     app.picture(picture + "-" + name_of(cut));
@@ -103,6 +124,13 @@ void cut_off(App& app, Cut cut, const std::string& told, const std::string& pict
     app.wait_for_window("Current Setup");
     app.press("F5");
     app.wait_for_window("Trace on Tracer");
+}
+
+/// Cuts the work off, and sees that it says so, and then what the tracer has become.
+void cut_off(App& app, Cut cut, const std::string& told, const std::string& picture)
+{
+    cut_link(app, cut);
+    see_it_told(app, cut, told, picture);
 }
 
 struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {};
@@ -133,8 +161,88 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[1], Cut::Reset, "The samples did not come: the tracer no longer holds"},
         std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."},
         std::tuple{all_work()[2], Cut::Boot, "The count was cut off: the tracer went off line."},
-        std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"}),
+        std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"},
+        std::tuple{all_work()[3], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[4], Cut::Outage, "The self test did not finish: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Boot, "The self test did not finish: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer has been reset."}),
     case_name);
+
+/// A search on the tracer's trace that ends on a miss, with a box that the user has yet to answer; and the
+/// answer, after which the list goes back to where it was.
+struct Miss {
+    std::string name;
+    std::function<void(App&)> search;
+    std::string answer;
+};
+
+const std::vector<Miss>& all_misses()
+{
+    static const std::vector<Miss> misses{
+        {"NextMatch",
+         [](App& app) {
+             app.press("F3");
+             app.wait_for_dialog("Continue search from start of buffer?");
+         },
+         "No"},
+        {"Search",
+         [](App& app) {
+             app.choose({"Search", "Search"});
+             app.wait_for_dialog("No sample matches");
+         },
+         "OK"},
+    };
+    return misses;
+}
+
+struct CutOffAfterASearch : testing::TestWithParam<std::tuple<Miss, Cut>> {};
+
+TEST_P(CutOffAfterASearch, SaysThatTheSamplesDidNotComeBack)
+{
+    const auto& [miss, cut] = GetParam();
+    App app(launch_for(cut, kSamples));
+    acquire_counting_trace(app, kSamples);
+    app.choose({"Search", "Edit Pattern"});
+    app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 1);
+    app.type("FFFFFFFF");
+    app.press("Return");
+    miss.search(app);
+    cut_link(app, cut);
+    app.wait_for_status("off line");
+    app.click(miss.answer);
+    // The search had ended; what the tracer did not send is the rows that the list was to go back to.
+    see_it_told(app, cut,
+                cut == Cut::Reset ? "The samples did not come: the tracer no longer holds this trace."
+                                  : "The samples did not come: the tracer went off line.",
+                "cut-off-after-" + miss.name);
+}
+
+std::string miss_name(const testing::TestParamInfo<CutOffAfterASearch::ParamType>& info)
+{
+    return std::get<0>(info.param).name + "By" + name_of(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CutOffAfterASearch,
+                         testing::Combine(testing::ValuesIn(all_misses()),
+                                          testing::Values(Cut::Outage, Cut::Boot, Cut::Reset)),
+                         miss_name);
+
+TEST(CutOffSelfTest, ThatShowedItsResultsSaysNothingOfTheResetAfterThem)
+{
+    App app(launch_for(Cut::Reset, kSamples));
+    app.choose({"Utilities", "Selftest"});
+    app.click("OK");
+    app.wait_for_dialog("Selftest Results");
+    // The results box hears the tracer start afresh, and the reset that was to follow them is not needed.
+    app.tracer().press_reset();
+    app.wait_for_status("off line");
+    app.click("OK");
+    app.wait_for_dialog("The tracer has been reset.");
+    app.press("Return");
+    app.wait_for_no_dialog();
+}
 
 /// The names in the folder of the file, other than the program's settings.
 std::vector<std::string> files_beside(const std::string& path)

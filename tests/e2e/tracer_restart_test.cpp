@@ -78,7 +78,9 @@ TEST(TracerRestart, EndsASelfTestThatTheTracerForgot)
     // The program takes no requests while it waits for the tracer's reports.
     ASSERT_TRUE(app.tracer().wait_for(sim::type::kSelfTest));
     app.tracer().press_reset();
-    app.wait_for_dialog(kRestartBox);
+    app.wait_for_dialog("The self test did not finish");
+    app.press("Return");
+    app.wait_for_dialog("The tracer " + std::string(kRestartBox));
     app.press("Return");
     app.wait_for_no_dialog();
     EXPECT_TRUE(app.menu_entry({"Utilities", "Selftest"}).enabled);

@@ -30,6 +30,8 @@ TEST(CutOffMessage, TellsAnOutageAndALostTraceAsWorkThatDidNotFinish)
         {TracerWork::Count, Msg::NothingToLoad, true, Msg::CountTraceGone},
         {TracerWork::Count, Msg::MissingReply, true, Msg::MissingReply},
         {TracerWork::Count, Msg::None, true, Msg::None},
+        {TracerWork::SelfTest, Msg::TracerOffLine, false, Msg::SelfTestCutOffLine},
+        {TracerWork::SelfTest, Msg::MissingReply, false, Msg::MissingReply},
     };
     for (const CutOffCase& c : cases)
         EXPECT_EQ(cut_off_message(c.work, c.result, c.shown_on_tracer), c.told)

@@ -138,11 +138,15 @@ void tracehaltall_fnc(const MenuCall&)
 void traceshow_fnc(const MenuCall& call)
 {
     const auto model = model_of(hub_of(call.window));
-    if (!model || show_failure(switch_target(*model)) || !check_temperature(*model))
+    // Before the upload too, work that the tracer cut off means that the samples did not come.
+    const auto failed = [](Msg result) {
+        return show_failure(cut_off_message(TracerWork::Load, result, false));
+    };
+    if (!model || failed(switch_target(*model)) || !check_temperature(*model))
         return;
     // The trace may have been taken with another sampling mode than the setup has now.
     const auto acquired = windowhub_create();
-    if (!show_failure(get_setup(*acquired, kTraceSetupSlot)))
+    if (!failed(get_setup(*acquired, kTraceSetupSlot)))
         traceshow(*model, acquired->trace->setup->seq.sampling);
 }
 

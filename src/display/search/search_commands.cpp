@@ -59,6 +59,8 @@ struct ListSearch {
                                 forward() ? std::max(sample, position + 1) : std::min(sample, position - 1));
     }
 
+    /// Takes the list back to the rows around the cursor. The search has ended by then, so what the tracer
+    /// cut off is told as samples that did not come (`show_load_failure`).
     Msg reload() const
     {
         state().running = false;
@@ -170,7 +172,7 @@ void go_to_match(Window* window, SearchDirection direction)
 
     if (!result || show_miss(search->hub, *result)) {
         state.search_on = false;
-        show_search_failure(search->hub, search->reload());
+        show_load_failure(search->list, search->reload());
     } else if (result != Msg::None) {
         // The list still has the rows it had, and the next step must not trust marks of another pattern.
         state.search_on = rows_are_marked;
@@ -208,7 +210,7 @@ void search_fnc(const MenuCall& call)
     state.search_on = state.running = state.wrap_allowed = !state.search_on;
     const Msg result = state.search_on ? search->load_match(search->origin, search->origin) : Msg::None;
     if (!state.search_on || show_miss(search->hub, result))
-        show_search_failure(search->hub, search->reload());
+        show_load_failure(search->list, search->reload());
     else if (result != Msg::None)
         state.search_on = false;
     state.running = false;
@@ -235,7 +237,7 @@ void extract_fnc(const MenuCall& call)
         const Msg result = search->reload();
         // After a failure the list still has the rows it had, here as below.
         state.extract_on = result != Msg::None;
-        show_search_failure(search->hub, result);
+        show_load_failure(search->list, result);
     } else if (may_overwrite_ext7(search->hub, kExtractWarning)) {
         state.extract_pattern = search->pattern;
         state.extract_on = true;

@@ -9,6 +9,7 @@
 #include "shell/dialogs/dialog.h"
 #include "shell/dialogs/progress.h"
 #include "shell/messages.h"
+#include "tracer/cut_off.h"
 #include "tracer/utilities/notice_box.h"
 
 #include <algorithm>
@@ -186,6 +187,7 @@ void run_self_test(void (*before_test)())
     before_test();
     cursor_busy();
     progress_text.clear();
+    bool finished = false;
     const SelfTestObserver observer{
         .progress = selftestmessage_display,
         .error = selftestmiscerrdlog_create,
@@ -193,13 +195,17 @@ void run_self_test(void (*before_test)())
         .finished =
             [&](const SelfTestResults& results) {
                 selftestenddlog_create(boards, request->chosen, results);
+                finished = true;
                 cursor_busy();
             },
     };
     const Msg result = selftest_tracer(request->passes, request->chosen, observer);
     selftestmessage_dispose();
-    // Losing the tracer, or its restart, is for the link to tell.
-    show_failure_on_line(result, MessageKind::Box);
+    // After the results only the reset that follows them is left, and the link tells what becomes of it.
+    if (finished)
+        show_failure_on_line(result, MessageKind::Box);
+    else
+        show_failure(cut_off_message(TracerWork::SelfTest, result, false), MessageKind::Box);
 }
 
 void selftestmessage_dispose()
