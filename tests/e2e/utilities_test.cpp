@@ -145,7 +145,7 @@ TEST(Utilities, TheSelfTestStopsAtFailuresAndShowsItsResults)
         tracer.faults.self_test = {{.text = "Trace RAM", .address = 0x8000A0}, {.text = "Comparator stuck"}};
     });
     app.choose({"Utilities", "Selftest"});
-    app.press("Alt+P");
+    app.type("p");
     app.fill(3, "-");
     app.click("OK");
     EXPECT_EQ(app.dialog(), "Selftest");

@@ -288,6 +288,7 @@ WindowStyle build_window(Window& window)
 
     window.title = resource_text(resource["title"]);
     window.always_idle = option<std::string>(resource, "idle", "") == "always";
+    window.keys_anywhere = option<std::string>(resource, "keys", "") == "anywhere";
     window.procs = {procedure<FilterProc>(resource, "filter"), procedure<EventProc>(resource, "event"),
                     procedure<CloseProc>(resource, "close"),   procedure<WindowProc>(resource, "draw"),
                     procedure<WindowProc>(resource, "resize"), procedure<ActivateProc>(resource, "activate")};

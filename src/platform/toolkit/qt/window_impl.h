@@ -73,6 +73,8 @@ public:
     bool open = true;
     bool closing = false;
     bool always_idle = false;
+    /// Its mnemonics work from a text field too, for what the field cannot take.
+    bool keys_anywhere = false;
 
     Surface* surface = nullptr;
     QMdiSubWindow* subwindow = nullptr; ///< Null for a dialog.
