@@ -81,18 +81,14 @@ TEST(EventTable, PatternDialogsEditRangesBitsAndWidth)
     App app("vme");
     open_cell(app, "Address", 2);
     app.picture("pattern-choice");
-    app.type("r");
-    app.press("Alt+N");
-    app.type("Fg");
+    app.type("rnFg");
     app.wait_for_status("not allowed here");
-    app.press("Alt+H");
-    app.type("1");
+    app.type("h1");
     app.picture("pattern-range");
     app.press("Return");
     app.wait_for_dialog("Low Range must be smaller than High Range");
     app.press("Return");
-    app.press("Alt+L");
-    app.type("0");
+    app.type("l0");
     app.press("Return");
     EXPECT_EQ(pattern(app, "Address", 2), "!00000000-1FFFFFFF");
 

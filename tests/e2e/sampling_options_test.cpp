@@ -113,8 +113,7 @@ TEST(Sampling, TimingBoardHasADurationFilter)
     type_pattern(app, "AS*", 2, "0");
     EXPECT_EQ(pattern(app, "AS*", 2), "0");
     app.choose({"Edit", "Duration Filter"});
-    app.type("48");
-    app.press("Alt+L");
+    app.type("48l");
     app.picture("duration-filter");
     app.press("Return");
     EXPECT_THAT(app.text(kSequencer), HasSubstr("when (WQN_VME0) is valid for < 50 ns"));
@@ -129,7 +128,7 @@ TEST(Sampling, TimingBoardHasADurationFilter)
 
     app.activate("WQN_VME");
     app.choose({"Edit", "Duration Filter"});
-    app.press("Alt+G");
+    app.type("g");
     app.press("Return");
     app.press("F5");
     app.wait_for_window("Trace on Tracer triggered");

@@ -53,14 +53,21 @@ TEST(Utilities, SetTheTriggerSignals)
 
 TEST(Utilities, TheFrontDisplayShowsATextOrAMeasurement)
 {
+    constexpr int kText = 2;
+    constexpr int kCancel = 9;
     App app("vme-p2");
     app.choose({"Utilities", "Front Display"});
+    EXPECT_EQ(app.focus(), kCancel);
     app.type("sHi");
     app.picture("front-display");
     EXPECT_THAT(sent_on_ok(app, type::kDisplay), ElementsAre(0, 'H', 'i', 0));
     app.choose({"Utilities", "Front Display"});
+    EXPECT_EQ(app.focus(), kText);
     app.click("Temperature");
     EXPECT_THAT(sent_on_ok(app, type::kDisplay), ElementsAre(5, 'H', 'i', 0));
+    app.choose({"Utilities", "Front Display"});
+    EXPECT_EQ(app.focus(), kCancel);
+    app.press("Esc");
 }
 
 TEST(Utilities, AnOptionBoardsTriggerOutputHasAFixedForm)
@@ -145,7 +152,7 @@ TEST(Utilities, TheSelfTestStopsAtFailuresAndShowsItsResults)
         tracer.faults.self_test = {{.text = "Trace RAM", .address = 0x8000A0}, {.text = "Comparator stuck"}};
     });
     app.choose({"Utilities", "Selftest"});
-    app.press("Alt+P");
+    app.type("p");
     app.fill(3, "-");
     app.click("OK");
     EXPECT_EQ(app.dialog(), "Selftest");

@@ -179,8 +179,9 @@ int vgxrshow_filterproc(Window& dialog, Event& event)
         const int button = Previous + (event.character - '<');
         return DLG_IsEnabled(dialog, button) ? button : 0;
     }
-    // Not typed into the address, where it stays as in every field; the memory text takes only digits.
-    if (DLG_IsMnemonicKey(dialog, event) && to_upper(event.character) == 'N') {
+    // Neither the address nor the memory text takes it, so it works wherever the focus is: in the address it
+    // starts a new one from its first digit.
+    if (event.kind == EventKind::KeyDown && !event.ctrl && to_upper(event.character) == 'N') {
         if (DLG_IsEnabled(dialog, Address))
             focus_overtype_item(dialog, Address);
         return 0;

@@ -66,7 +66,10 @@ enum class ItemAction {
     Chosen,  ///< A button, check box or radio button was clicked, or a choice made; it has its new value.
     Changed, ///< The text of an edit field or the selection of a pick list changed.
     Focused, ///< The user moved the focus to the item.
-    LineUp,  ///< This and the next three ask the program to step a scroll bar. They repeat, after a pause.
+    /// A key asks for the menu of a choice, after the focus has come to it; the standard filter pops it up
+    /// if the focus is still there.
+    MenuAsked,
+    LineUp, ///< This and the next three ask the program to step a scroll bar. They repeat, after a pause.
     LineDown,
     PageUp,
     PageDown,

@@ -23,12 +23,13 @@ int DLG_SimpleModal(Window& dialog);
 /// Lets the items act on an event, and gives the item that the user has chosen with it, else 0.
 /// Return chooses the default button (the focused one, if a button has the focus), Escape and the close box
 /// the cancel button, Space the focused item; Tab moves the focus. A mnemonic works as `DLG_IsMnemonicKey`
-/// says.
+/// says; one that leads to a choice opens its menu, as Space, Down and Up on the choice do.
 int DLG_StdFilter(Window& dialog, Event& event);
 
 /// Whether a key may choose an item by its letter: with Alt always, without it only while no text field or
-/// pick list has the focus, so that a letter typed into one never acts elsewhere. Filters with hot keys of
-/// their own ask it too.
+/// pick list has the focus, so that a letter typed into one never acts elsewhere. A dialog whose resource
+/// says `keys: anywhere` has its letters as keys of its own: there a character that the focused field's
+/// picture refuses is a mnemonic too.
 bool DLG_IsMnemonicKey(const Window& dialog, const Event& event);
 
 bool DLG_HasItem(const Window& window, int item);

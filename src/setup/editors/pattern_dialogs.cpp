@@ -151,7 +151,7 @@ void show_bounds(Window& dialog, const PatternEdit& edit)
     focus_overtype_item(dialog, range_item::Low);
 }
 
-// They work as mnemonics do, so that a letter typed into a bound stays there. The boxes leave the focus.
+// No bound takes these letters, so they work wherever the focus is. The boxes leave it there.
 bool use_range_hot_key(Window& dialog, char character)
 {
     const char letter = to_upper(character);
@@ -279,7 +279,7 @@ int bneddlog_filterproc(Window& dialog, Event& event)
 
 int rangedlog_filterproc(Window& dialog, Event& event)
 {
-    if (DLG_IsMnemonicKey(dialog, event) && use_range_hot_key(dialog, event.character))
+    if (event.kind == EventKind::KeyDown && !event.ctrl && use_range_hot_key(dialog, event.character))
         return 0;
     if (hexinput_itemproc(dialog, range_item::Low, event) ||
         hexinput_itemproc(dialog, range_item::High, event))

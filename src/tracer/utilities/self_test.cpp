@@ -28,6 +28,7 @@ enum Item { Boards = 1, Passes = 3, Ok, FirstBoard = 100, FirstResult = 200 };
 
 constexpr std::size_t kExerciserEntry = 6;
 constexpr std::string_view kBoardKeys = "VPXMTD"; // By item.
+constexpr char kPassesKey = 'R';
 
 /// A board that can be tested.
 struct Board {
@@ -215,8 +216,13 @@ void selftestmessage_dispose()
 
 int selftestdlog_filterproc(Window& dialog, Event& event)
 {
-    const std::size_t board =
-        DLG_IsMnemonicKey(dialog, event) ? kBoardKeys.find(to_upper(event.character)) : kBoardKeys.npos;
+    // The count is a number, so these letters work wherever the focus is.
+    const char letter = event.kind == EventKind::KeyDown && !event.ctrl ? to_upper(event.character) : '\0';
+    if (letter == kPassesKey) {
+        DLG_SetFocus(dialog, Passes);
+        return 0;
+    }
+    const std::size_t board = letter != '\0' ? kBoardKeys.find(letter) : kBoardKeys.npos;
     if (board == kBoardKeys.npos)
         return link_polling_filter(dialog, event);
     const int item = FirstBoard + static_cast<int>(board);

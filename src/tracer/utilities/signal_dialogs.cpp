@@ -140,7 +140,7 @@ Msg leddlog_create()
     }
     DLG_SetText(dialog, TextField, led_text);
     DLG_SetChecked(dialog, led_choice);
-    DLG_SetFocus(dialog, led_choice == OwnText ? TextField : led_choice);
+    DLG_SetFocus(dialog, led_choice == OwnText ? TextField : LedCancel);
     if (dialog.run() != LedOk)
         return Msg::None;
 

@@ -289,6 +289,7 @@ WindowStyle build_window(Window& window)
     window.title = resource_text(resource["title"]);
     window.always_idle = option<std::string>(resource, "idle", "") == "always";
     window.live_when_busy = option<std::string>(resource, "busy", "") == "live";
+    window.keys_anywhere = option<std::string>(resource, "keys", "") == "anywhere";
     window.procs = {procedure<FilterProc>(resource, "filter"), procedure<EventProc>(resource, "event"),
                     procedure<CloseProc>(resource, "close"),   procedure<WindowProc>(resource, "draw"),
                     procedure<WindowProc>(resource, "resize"), procedure<ActivateProc>(resource, "activate")};

@@ -94,6 +94,10 @@ bool use_mnemonic(Window& window, char letter)
     } else if (const Item* next =
                    next_item(window, item.number, false, [&](auto& it) { return is_tab_stop(window, it); })) {
         move_focus(window, *next);
+        // Once the dialog's filter has seen the focus move, so that the rules of the field left run first
+        // and may keep the focus there.
+        if (next->kind == ItemKind::Choice)
+            post_item_event(window, next->number, ItemAction::MenuAsked);
     }
     return true;
 }
@@ -106,6 +110,12 @@ bool takes_letters(const Item* focus)
            takes_focus(*focus);
 }
 
+/// Whether a character typed into a field that takes letters goes into it.
+bool takes_character(const Item& field, char character)
+{
+    return field.kind != ItemKind::Edit || static_cast<const EditField*>(field.widget)->takes(character);
+}
+
 /// The position in its menu of the entry that a choice item shows; 0 for none.
 int current_entry(const Item& choice)
 {
@@ -114,19 +124,6 @@ int current_entry(const Item& choice)
             return position;
     }
     return 0;
-}
-
-void step_choice(Window& window, const Item& choice, int step)
-{
-    open_menu(choice.menu, &window);
-    for (int position = current_entry(choice) + step;
-         position >= 1 && position <= MENU_ItemCount(choice.menu); position += step) {
-        const MenuItem entry = MENU_GetItem(choice.menu, position);
-        if (entry.enabled && entry.text != kMenuSeparator) {
-            choose_entry(window, choice.number, position);
-            return;
-        }
-    }
 }
 
 void key_on_button(Window& window, const Item& button, const Event& event)
@@ -151,10 +148,9 @@ void key_on_item(Window& window, const Item& item, const Event& event)
         key_on_button(window, item, event);
     else if (item.kind != ItemKind::Choice)
         replay_key(item.widget, event);
-    else if (event.key == Key::Space || event.key == Key::F4 || (event.key == Key::Down && event.alt))
+    else if (event.key == Key::Space || event.key == Key::F4 || event.key == Key::Down ||
+             event.key == Key::Up)
         pop_up_choice(window, item.number);
-    else if (event.key == Key::Up || event.key == Key::Down)
-        step_choice(window, item, event.key == Key::Up ? -1 : 1);
 }
 
 void handle_key(Window& window, const Event& event)
@@ -217,8 +213,11 @@ void show_focus(Window& window)
 
 bool DLG_IsMnemonicKey(const Window& dialog, const Event& event)
 {
-    return event.kind == EventKind::KeyDown && event.character > ' ' && !event.ctrl &&
-           (event.alt || !takes_letters(find_item(dialog, dialog.focus)));
+    if (event.kind != EventKind::KeyDown || event.character <= ' ' || event.ctrl)
+        return false;
+    const Item* focus = find_item(dialog, dialog.focus);
+    return event.alt || !takes_letters(focus) ||
+           (dialog.keys_anywhere && !takes_character(*focus, event.character));
 }
 
 int DLG_GetFocus(const Window& window)
@@ -267,6 +266,8 @@ int DLG_StdFilter(Window& dialog, Event& event)
         handle_key(dialog, event);
     else if (event.kind == EventKind::MouseDown)
         handle_press(dialog, event);
+    else if (event.is_item(dialog.focus, ItemAction::MenuAsked))
+        pop_up_choice(dialog, event.item);
     return event.kind == EventKind::Item && event.action == ItemAction::Chosen ? event.item : 0;
 }
 
