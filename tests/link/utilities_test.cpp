@@ -3,6 +3,7 @@
 #include "link/tracer_status.h"
 #include "link/utilities/reconfigure_rules.h"
 #include "link/utilities/self_test_protocol.h"
+#include "link/wire/queues.h"
 
 namespace tracova {
 namespace {
@@ -75,6 +76,50 @@ TEST_F(SelfTest, StopsAtEachFailureAndEndsWithAReset)
     answer(TracerCommand::SelfTest, {packet(TracerCommand::Error, {16})});
     EXPECT_EQ(selftest_tracer(1, {true}, observer), Msg::MissingReply);
     EXPECT_FALSE(check_tracerselftest());
+}
+
+TEST_F(SelfTest, AFailureThatTheTracerReportsAgainBeforeItsAnswerIsAnsweredOnce)
+{
+    ASSERT_TRUE(connect());
+    const sim::Packet report = packet(TracerCommand::SelfTest, {1, 'S', 't', 'u', 'c', 'k', 0});
+    const auto repeat_arrived = [] {
+        bool found = false;
+        receive([&](TracerCommand type) {
+            found = found || type == TracerCommand::SelfTest;
+            return false;
+        });
+        return found;
+    };
+    for (const bool go_on : {false, true}) {
+        SCOPED_TRACE(go_on ? "Continue" : "Stop");
+        tracer->faults.self_test = {{.text = "Stuck"}, {.text = "Next"}};
+        requests.clear();
+        std::vector<std::string> seen;
+        const SelfTestObserver observer{
+            .progress = [](std::string_view) {},
+            .error =
+                [&](std::string_view text) {
+                    // A tracer unsure that its report arrived sends it again while the box stands.
+                    seen.emplace_back(text);
+                    if (seen.size() == 1) {
+                        sim::send(*tracer, report);
+                        while (!repeat_arrived())
+                            comm_event_wait(kTick);
+                    }
+                    return go_on;
+                },
+            .memory_error = [](const MemoryError&) { return true; },
+            .finished = [](const SelfTestResults&) {},
+        };
+        EXPECT_EQ(selftest_tracer(1, {true}, observer), Msg::None);
+        const std::vector<std::string> boxes =
+            go_on ? std::vector<std::string>{"Stuck", "Next"} : std::vector<std::string>{"Stuck"};
+        EXPECT_EQ(seen, boxes);
+        std::vector<Bytes> sent{{0, 1, 0, 0, 0, 0, 0, 0, 1}, {3, !go_on}};
+        if (go_on)
+            sent.push_back({3, 0});
+        EXPECT_EQ(received(TracerCommand::SelfTest), sent);
+    }
 }
 
 } // namespace

@@ -28,9 +28,11 @@ Bytes read_block(ByteReader& in)
     return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kMaxBlock))};
 }
 
+/// The tracer waits at a failure until it hears the answer, so what it reported meanwhile is that failure
+/// again, sent once more by a tracer unsure that it had arrived: the one answer serves it too.
 Msg answer_failure(bool go_on)
 {
-    return send_command(TracerCommand::SelfTest, Bytes{kAnswer, !go_on});
+    return send_request(TracerCommand::SelfTest, TracerCommand::SelfTest, Bytes{kAnswer, !go_on});
 }
 
 Msg report_memory_error(ByteReader& in, const SelfTestObserver& observer)
