@@ -30,14 +30,6 @@ void show_text(Window& window, int item, const std::string& text)
         DLG_SetText(window, item, text);
 }
 
-/// No mnemonic uses the letters A to F, so the others are the form's keys in a hexadecimal field too, as its
-/// resource makes them in the other fields.
-bool is_key_beyond_hex(const Event& event)
-{
-    const char letter = to_upper(event.character);
-    return event.kind == EventKind::KeyDown && !event.ctrl && letter > 'F' && letter <= 'Z';
-}
-
 } // namespace
 
 Form::Form(DialogId id) : Dialog(id)
@@ -160,8 +152,16 @@ int Form::handle(Event& event)
             return 0;
         }
     }
-    if (hex_items_.contains(focus_) && is_key_beyond_hex(event))
+    if (DLG_IsOwnKey(dialog, event)) {
+        const auto alias = std::ranges::find_if(key_aliases, [&](const KeyAlias& it) {
+            return it.letter == to_upper(event.character) &&
+                   (it.while_greyed == 0 || !DLG_IsEnabled(dialog, it.while_greyed));
+        });
+        if (alias != key_aliases.end())
+            event.character = alias->as;
+        // So that no field takes it, a hexadecimal one neither; none uses the letters A to F.
         event.alt = true;
+    }
     if (std::ranges::any_of(hex_items_, [&](int item) { return hexinput_itemproc(dialog, item, event); }))
         return 0;
     return link_polling_filter(dialog, event);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 namespace tracova {
 
@@ -25,6 +26,14 @@ public:
     /// The dialog leaves out some of the fields that the code fills: those read as 0 and take nothing.
     /// Otherwise a missing field is a fault of the program's.
     bool omits_fields = false;
+
+    /// A key of the dialog's own that acts as another: always, or while the item `while_greyed` is greyed.
+    struct KeyAlias {
+        char letter;
+        char as;
+        int while_greyed = 0;
+    };
+    std::vector<KeyAlias> key_aliases;
 
     /// Tells which menu a choice item has. With `offered`, the menu holds only those of its entries;
     /// values still count in the full menu.

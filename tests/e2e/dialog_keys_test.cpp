@@ -73,7 +73,29 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ALetterInATextField,
                                                     2,
                                                     'i',
                                                     {3}, // the identification
-                                                    true}),
+                                                    true},
+                                         // These two letters are the resource's, not keys of the dialog's.
+                                         LetterCase{"VmeCommandEndAddress",
+                                                    "vme-exerciser",
+                                                    [](App& app) {
+                                                        app.choose({"VGxr", "Fill Memory"});
+                                                        app.click_item(42); // the repeat count
+                                                    },
+                                                    42,
+                                                    'e',
+                                                    {19}},
+                                         LetterCase{"SaveTraceRange",
+                                                    "vme",
+                                                    [](App& app) {
+                                                        app.press("F5");
+                                                        app.wait_for_window("Trace");
+                                                        app.choose({"File", "Save As"});
+                                                        app.choose_file(app.files().path("saved.trc"));
+                                                        app.click_item(4); // the first line
+                                                    },
+                                                    4,
+                                                    'r',
+                                                    {4}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 /// A dialog with the focus in a text field, a key of the dialog's that the field does not take, and what
@@ -159,6 +181,27 @@ void open_marker_reset(App& app)
     app.click_item(6); // the interval
 }
 
+void open_templates_released(App& app)
+{
+    app.choose({"Stimuli", "Timing Templates"});
+    app.type("r");
+    app.wait_until([&] { return app.visible(16); }, "the release parameters");
+}
+
+void open_pci_command_without_data(App& app)
+{
+    open_pci_command(app);
+    app.pick(26, "Walking zeros");
+    app.click_item(5);
+}
+
+void open_vme_fill_generated(App& app)
+{
+    app.choose({"VGxr", "Fill Memory"});
+    app.pick(27, "Generated");
+    app.click_item(17);
+}
+
 /// Whether the menu that is open, or else the menu bar, has an entry.
 bool menu_shows(App& app, const std::string& entry)
 {
@@ -216,8 +259,30 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"TimeAndDate", "vme", open_clock, 4, 'a', focuses(11)},
         KeyCase{"SaveTrace", "vme", open_save_range, 4, 'a', ticks(1)},
         KeyCase{"DurationFilter", "vme-timing", open_duration_filter, 4, 'l', ticks(1)},
-        KeyCase{"ResetMarkers", "vme", open_marker_reset, 6, 'r', ticks(4)}),
+        KeyCase{"ResetMarkers", "vme", open_marker_reset, 6, 'r', ticks(4)},
+        KeyCase{"TemplatesFirstRelease", "vme-stimuli", open_templates_released, 3, 'd', focuses(16)},
+        KeyCase{"TemplatesFirstReleaseStrobe", "vme-stimuli", open_templates_released, 3, 's', focuses(16)},
+        // Without the data their letter leads to what stands in its place.
+        KeyCase{"PciCommandGreyedData", "pci", open_pci_command_without_data, 5, 'v',
+                opens_menu_of(26, "Walking zeros")},
+        KeyCase{"VmeCommandGreyedData", "vme-exerciser", open_vme_fill_generated, 17, 't',
+                opens_menu_of(32, "Walking ones")}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The overtype editor tells that it takes no such letter, unless the dialog has it as a key of its own.
+TEST(AHexadecimalField, RefusesALetterThatIsNoKeyOfTheDialog)
+{
+    App app("vme-exerciser");
+    open_vme_read(app);
+    const std::string address = app.text(17);
+    for (const char* letter : {"q", "o"}) {
+        SCOPED_TRACE(letter);
+        app.type(letter);
+        EXPECT_EQ(app.status(), "That character or value is not allowed here.");
+        EXPECT_EQ(app.focus(), 17);
+        EXPECT_EQ(app.text(17), address);
+    }
+}
 
 // A choice is a field with a button that pops up its menu: its mnemonic, Space, Down and Up open it.
 TEST(AChoice, OpensItsMenuAtItsMnemonicAndAtItsKeys)

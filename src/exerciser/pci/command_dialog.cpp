@@ -122,6 +122,8 @@ std::optional<PciCommandParams> edit_pci_command(PciSlot slot, PciCommandParams 
     show_params(form, slot, params);
     form.validate = [&](int changed_item) { return drive_validation(form, slot, changed_item); };
     form.confirm_at = kExecute;
+    // The data's letter leads to the output, which is what greys it.
+    form.key_aliases = {{'V', 'Y', item(Data)}};
     if (!form.accepted(kExecute))
         return std::nullopt;
 

@@ -152,6 +152,8 @@ std::optional<VmeCycleParams> edit_vme_command(const VmeCommandDescriptor& descr
     };
     form.may_accept = [&] { return vgxr_validation(form, descriptor, params, item(Start)); };
     form.confirm_at = kOk;
+    // The data value's letter leads to the generator, which the pattern offers in its place.
+    form.key_aliases = {{'T', 'O', item(Data)}};
     return form.accepted(kOk) ? std::optional(params) : std::nullopt;
 }
 

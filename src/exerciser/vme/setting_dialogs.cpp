@@ -55,7 +55,7 @@ bool vgxr_fairness_validation(Form& form)
 
 namespace timing {
 constexpr DialogId kDialog{2058};
-enum Item { TransferReleaseGroup = 14, CycleReleaseGroup = 29, ShowRelease = 42, Ok };
+enum Item { FirstField = 3, TransferReleaseGroup = 14, CycleReleaseGroup = 29, ShowRelease = 42, Ok };
 
 /// The field of each value of each template; 0 where the value has none.
 constexpr int kFields[4][6] = {
@@ -77,6 +77,8 @@ void show_release_parameters(Window& dialog, bool shown)
     DLG_SetVisible(dialog, TransferReleaseGroup, shown);
     DLG_SetVisible(dialog, CycleReleaseGroup, shown);
     DLG_SetText(dialog, ShowRelease, shown ? "Hide \x01Release Parameters" : "Show \x01Release Parameters");
+    // As the dialog opens, also when it comes back with the other layout.
+    DLG_SetFocus(dialog, FirstField);
 }
 } // namespace timing
 
@@ -177,6 +179,8 @@ void sgxrtemplates_fnc(const MenuCall&)
     if (show_failure_on_line(get_sgxr_templates(templates)))
         return;
     Form form(kDialog);
+    // The first release field has three letters, and its label can mark only one.
+    form.key_aliases = {{'D', 'A'}, {'S', 'A'}};
     for_each_field(templates, [&](int field, std::uint32_t value) {
         form.show_decimal(field, template_nanoseconds(value));
     });

@@ -27,10 +27,13 @@ int DLG_SimpleModal(Window& dialog);
 int DLG_StdFilter(Window& dialog, Event& event);
 
 /// Whether a key may choose an item by its letter: with Alt always, without it only while no text field or
-/// pick list has the focus, so that a letter typed into one never acts elsewhere. A dialog whose resource
-/// says `keys: anywhere` has its letters as keys of its own: there a character that the focused field's
-/// picture refuses is a mnemonic too.
+/// pick list has the focus, so that a letter typed into one never acts elsewhere; and always for a key of the
+/// dialog's own.
 bool DLG_IsMnemonicKey(const Window& dialog, const Event& event);
+
+/// Whether a key is one of the letters that the dialog's resource gives as `keys`: those are keys of its own,
+/// which none of its text fields takes, so they act wherever the focus is.
+bool DLG_IsOwnKey(const Window& dialog, const Event& event);
 
 bool DLG_HasItem(const Window& window, int item);
 

@@ -1,6 +1,7 @@
 // Builds a window from its YAML resource; resources/README.md describes the format.
 
 #include "platform/system/program_faults.h"
+#include "platform/system/text.h"
 #include "platform/toolkit/qt/resource_file.h"
 #include "platform/toolkit/qt/toolkit.h"
 
@@ -289,7 +290,7 @@ WindowStyle build_window(Window& window)
     window.title = resource_text(resource["title"]);
     window.always_idle = option<std::string>(resource, "idle", "") == "always";
     window.live_when_busy = option<std::string>(resource, "busy", "") == "live";
-    window.keys_anywhere = option<std::string>(resource, "keys", "") == "anywhere";
+    window.own_keys = to_upper(option<std::string>(resource, "keys", ""));
     window.procs = {procedure<FilterProc>(resource, "filter"), procedure<EventProc>(resource, "event"),
                     procedure<CloseProc>(resource, "close"),   procedure<WindowProc>(resource, "draw"),
                     procedure<WindowProc>(resource, "resize"), procedure<ActivateProc>(resource, "activate")};

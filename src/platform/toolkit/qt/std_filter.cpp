@@ -110,12 +110,6 @@ bool takes_letters(const Item* focus)
            takes_focus(*focus);
 }
 
-/// Whether a character typed into a field that takes letters goes into it.
-bool takes_character(const Item& field, char character)
-{
-    return field.kind != ItemKind::Edit || static_cast<const EditField*>(field.widget)->takes(character);
-}
-
 /// The position in its menu of the entry that a choice item shows; 0 for none.
 int current_entry(const Item& choice)
 {
@@ -162,7 +156,9 @@ void handle_key(Window& window, const Event& event)
         click(window, return_button(window));
     else if (event.key == Key::Escape)
         click(window, window.cancel_item);
-    else if (DLG_IsMnemonicKey(window, event) && use_mnemonic(window, event.character))
+    // A key of the dialog's own whose item is greyed does nothing.
+    else if (DLG_IsMnemonicKey(window, event) &&
+             (use_mnemonic(window, event.character) || DLG_IsOwnKey(window, event)))
         return;
     else if (focus && takes_focus(*focus))
         key_on_item(window, *focus, event);
@@ -215,9 +211,13 @@ bool DLG_IsMnemonicKey(const Window& dialog, const Event& event)
 {
     if (event.kind != EventKind::KeyDown || event.character <= ' ' || event.ctrl)
         return false;
-    const Item* focus = find_item(dialog, dialog.focus);
-    return event.alt || !takes_letters(focus) ||
-           (dialog.keys_anywhere && !takes_character(*focus, event.character));
+    return event.alt || !takes_letters(find_item(dialog, dialog.focus)) || DLG_IsOwnKey(dialog, event);
+}
+
+bool DLG_IsOwnKey(const Window& dialog, const Event& event)
+{
+    return event.kind == EventKind::KeyDown && event.character > ' ' && !event.ctrl &&
+           dialog.own_keys.find(to_upper(event.character)) != std::string::npos;
 }
 
 int DLG_GetFocus(const Window& window)

@@ -251,12 +251,6 @@ void EditField::set_picture(std::string_view picture)
     places_ = expand_picture(picture);
 }
 
-bool EditField::takes(char character) const
-{
-    return places_.empty() ||
-           std::ranges::any_of(places_, [&](char place) { return fits(place, character); });
-}
-
 void EditField::keyPressEvent(QKeyEvent* event)
 {
     if (places_.empty() || event->text().size() != 1 || !event->text()[0].isPrint()) {

@@ -19,9 +19,6 @@ public:
 
     void set_picture(std::string_view picture);
 
-    /// Whether the character can be typed anywhere in the field.
-    bool takes(char character) const;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -76,8 +76,9 @@ public:
     /// Its buttons end the work that the program waits for, so they act also while it waits.
     bool live_when_busy = false;
     int modal_loops = 0; ///< Of `DLG_SimpleModal` that run it, which take its input themselves.
-    /// Its mnemonics work from a text field too, for what the field cannot take.
-    bool keys_anywhere = false;
+    /// Upper-case letters that are keys of its own: they act from its text fields too, which take none of
+    /// them.
+    std::string own_keys;
 
     Surface* surface = nullptr;
     QMdiSubWindow* subwindow = nullptr; ///< Null for a dialog.
