@@ -123,6 +123,24 @@ void Server::stop()
     wake();
 }
 
+void Server::pause(bool paused)
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    paused_ = paused;
+    wake();
+}
+
+std::size_t Server::unread()
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    int count = 0;
+    if (line_ && ioctl(line_->master, FIONREAD, &count) != 0)
+        count = 0;
+    return static_cast<std::size_t>(count);
+}
+
 void Server::with(const std::function<void(Tracer&)>& action)
 {
     const std::lock_guard turn(turnstile_);
@@ -147,6 +165,8 @@ std::optional<Time> Server::exchange()
     std::unique_lock turn(turnstile_);
     const std::lock_guard lock(mutex_);
     turn.unlock();
+    if (paused_)
+        return std::nullopt;
     const Time now = elapsed();
     if (!line_) {
         advance(*tracer_, now);
@@ -163,7 +183,8 @@ std::optional<Time> Server::exchange()
 void Server::sleep(std::optional<Time> until)
 {
     std::unique_lock lock(mutex_);
-    const std::shared_ptr<Line> line = line_;
+    // A paused board does not hear the terminal.
+    const std::shared_ptr<Line> line = paused_ ? nullptr : line_;
     lock.unlock();
 
     const std::chrono::nanoseconds left = std::max(until.value_or(Time{}) - elapsed(), Time{});

@@ -26,6 +26,11 @@ public:
     void run();
     void stop();
 
+    /// Stops the board as a stop signal would, until it is let go on: what arrives waits in the terminal.
+    void pause(bool paused);
+    /// The bytes that wait in the terminal for the board to read them.
+    std::size_t unread();
+
     /// Calls `action` with the tracer while the server stands still.
     void with(const std::function<void(Tracer&)>& action);
 
@@ -44,6 +49,7 @@ private:
     std::mutex mutex_;
     std::mutex turnstile_; ///< Keeps the busy server from taking `mutex_` again ahead of a waiting caller.
     std::atomic<bool> stopping_ = false;
+    bool paused_ = false;
     int wake_event_ = -1;
 };
 

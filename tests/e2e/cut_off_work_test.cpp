@@ -208,5 +208,35 @@ TEST(CutOffWorkByTheLink, SaveSaysSoBeforeTheBoxThatAsksWhetherToReconnect)
     EXPECT_EQ(files_beside(path), before);
 }
 
+TEST(CutOffWorkByTheLink, AnOutageThatCutsASaveEndsWithoutABoxAndWithoutTheRequest)
+{
+    // A slow line and a deep trace, so that the save is still under way when the board stops.
+    App app({.board = "vme", .options = {.depth = 2'097'152, .baud = 19'200}});
+    acquire_counting_trace(app, kSamples);
+    app.choose({"File", "Save As"});
+    app.choose_file(app.files().path("saved.trc"), "Binary");
+    app.tracer().forget_received();
+    app.click("OK");
+    app.wait_until([&] { return !app.tracer().received(sim::type::kUpload).empty(); }, "some samples");
+
+    app.tracer().pause();
+    const std::size_t requests = app.tracer().received(sim::type::kUpload).size();
+    app.wait_for_dialog("The trace was not saved: the tracer went off line.");
+    // The program keeps trying while the board stands still: twice the bytes of a header.
+    const std::size_t unread = app.tracer().unread();
+    app.wait_until([&] { return app.tracer().unread() >= unread + 4; }, "the watchdog's tries");
+    app.press("Return");
+    app.wait_for_no_dialog();
+    app.tracer().resume();
+
+    app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
+    EXPECT_EQ(app.dialog(), "") << app.dialog_text();
+    EXPECT_EQ(app.tracer().received(sim::type::kUpload).size(), requests)
+        << "the request of the given-up save";
+    app.activate("Current Setup");
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+}
+
 } // namespace
 } // namespace tracova

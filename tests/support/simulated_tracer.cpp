@@ -132,6 +132,21 @@ void SimulatedTracer::set_silent(bool silent)
     with([&](sim::Tracer& tracer) { tracer.faults.silent = silent; });
 }
 
+void SimulatedTracer::pause()
+{
+    server_->pause(true);
+}
+
+void SimulatedTracer::resume()
+{
+    server_->pause(false);
+}
+
+std::size_t SimulatedTracer::unread()
+{
+    return server_->unread();
+}
+
 void SimulatedTracer::vanish()
 {
     server_->unplug();
