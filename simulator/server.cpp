@@ -131,6 +131,21 @@ void Server::pause(bool paused)
     wake();
 }
 
+void Server::pause_when(std::function<bool(const Tracer&)> state)
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    pause_when_ = std::move(state);
+    wake();
+}
+
+bool Server::paused()
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    return paused_;
+}
+
 std::size_t Server::unread()
 {
     const std::lock_guard turn(turnstile_);
@@ -177,6 +192,11 @@ std::optional<Time> Server::exchange()
     receive_bytes(*tracer_, take_arrived(line_->inward, now), now);
     put_bytes(line_->outward, advance(*tracer_, now), now);
     line_->transmit(now);
+    if (pause_when_ && pause_when_(*tracer_)) {
+        pause_when_ = {};
+        paused_ = true;
+        return std::nullopt;
+    }
     return earliest({next_wake(*tracer_), next_arrival(line_->inward), next_arrival(line_->outward)});
 }
 

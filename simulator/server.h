@@ -28,6 +28,9 @@ public:
 
     /// Stops the board as a stop signal would, until it is let go on: what arrives waits in the terminal.
     void pause(bool paused);
+    /// Pauses the board as soon as it comes to a state, which the test could not otherwise catch.
+    void pause_when(std::function<bool(const Tracer&)> state);
+    bool paused();
     /// The bytes that wait in the terminal for the board to read them.
     std::size_t unread();
 
@@ -50,6 +53,7 @@ private:
     std::mutex turnstile_; ///< Keeps the busy server from taking `mutex_` again ahead of a waiting caller.
     std::atomic<bool> stopping_ = false;
     bool paused_ = false;
+    std::function<bool(const Tracer&)> pause_when_;
     int wake_event_ = -1;
 };
 

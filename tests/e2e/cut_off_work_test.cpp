@@ -208,7 +208,33 @@ TEST(CutOffWorkByTheLink, SaveSaysSoBeforeTheBoxThatAsksWhetherToReconnect)
     EXPECT_EQ(files_beside(path), before);
 }
 
-TEST(CutOffWorkByTheLink, AnOutageThatCutsASaveEndsWithoutABoxAndWithoutTheRequest)
+/// Where the board stops, as under `kill -STOP`, while a save is under way.
+struct Stop {
+    std::string name;
+    std::function<bool(const sim::Tracer&)> at;
+};
+
+const std::vector<Stop>& all_stops()
+{
+    using enum sim::LinkEnd::State;
+    static const std::vector<Stop> stops{
+        // Before the program hears that the request was taken: it still has it on its way.
+        {"AsItTakesARequest",
+         [](const sim::Tracer& tracer) {
+             return tracer.link.incoming_type == sim::type::kUpload && tracer.link.state == FinalEcho;
+         }},
+        // The rest of the reply comes when nobody waits for it, and ends in an error report.
+        {"InsideAReply",
+         [](const sim::Tracer& tracer) {
+             return tracer.link.state == DataAnswer && tracer.link.sending && tracer.link.sending->in_stream;
+         }},
+    };
+    return stops;
+}
+
+struct CutOffWorkByAStop : testing::TestWithParam<Stop> {};
+
+TEST_P(CutOffWorkByAStop, SendsNothingMoreAndTheLinkComesBackWithoutABox)
 {
     // A slow line and a deep trace, so that the save is still under way when the board stops.
     App app({.board = "vme", .options = {.depth = 2'097'152, .baud = 19'200}});
@@ -217,18 +243,20 @@ TEST(CutOffWorkByTheLink, AnOutageThatCutsASaveEndsWithoutABoxAndWithoutTheReque
     app.choose_file(app.files().path("saved.trc"), "Binary");
     app.tracer().forget_received();
     app.click("OK");
-    app.wait_until([&] { return !app.tracer().received(sim::type::kUpload).empty(); }, "some samples");
-
-    app.tracer().pause();
+    ASSERT_TRUE(app.tracer().wait_for(sim::type::kUpload));
+    app.tracer().pause_when(GetParam().at);
+    app.wait_until([&] { return app.tracer().paused(); }, "the board's stop");
     const std::size_t requests = app.tracer().received(sim::type::kUpload).size();
     app.wait_for_dialog("The trace was not saved: the tracer went off line.");
     // The program keeps trying while the board stands still: twice the bytes of a header.
     const std::size_t unread = app.tracer().unread();
     app.wait_until([&] { return app.tracer().unread() >= unread + 4; }, "the watchdog's tries");
+
+    // What the board still sends of the given-up save arrives while the save's box is up.
+    app.tracer().resume();
+    ASSERT_TRUE(app.tracer().wait_for(sim::type::kPing));
     app.press("Return");
     app.wait_for_no_dialog();
-    app.tracer().resume();
-
     app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
     EXPECT_EQ(app.dialog(), "") << app.dialog_text();
     EXPECT_EQ(app.tracer().received(sim::type::kUpload).size(), requests)
@@ -237,6 +265,13 @@ TEST(CutOffWorkByTheLink, AnOutageThatCutsASaveEndsWithoutABoxAndWithoutTheReque
     app.press("F5");
     app.wait_for_window("Trace on Tracer");
 }
+
+std::string stop_name(const testing::TestParamInfo<Stop>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CutOffWorkByAStop, testing::ValuesIn(all_stops()), stop_name);
 
 } // namespace
 } // namespace tracova

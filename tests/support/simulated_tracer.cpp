@@ -137,6 +137,16 @@ void SimulatedTracer::pause()
     server_->pause(true);
 }
 
+void SimulatedTracer::pause_when(std::function<bool(const sim::Tracer&)> state)
+{
+    server_->pause_when(std::move(state));
+}
+
+bool SimulatedTracer::paused()
+{
+    return server_->paused();
+}
+
 void SimulatedTracer::resume()
 {
     server_->pause(false);

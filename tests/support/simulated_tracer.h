@@ -62,6 +62,9 @@ public:
     /// Stops the board, as `kill -STOP` does, and lets it go on: what the program sends meanwhile waits in
     /// the line, and the board hears it all at once.
     void pause();
+    /// Pauses it as soon as it comes to a state; `paused` tells when it has.
+    void pause_when(std::function<bool(const sim::Tracer&)> state);
+    bool paused();
     void resume();
     /// The bytes that wait in the line for the board.
     std::size_t unread();
