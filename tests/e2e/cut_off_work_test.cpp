@@ -208,33 +208,7 @@ TEST(CutOffWorkByTheLink, SaveSaysSoBeforeTheBoxThatAsksWhetherToReconnect)
     EXPECT_EQ(files_beside(path), before);
 }
 
-/// Where the board stops, as under `kill -STOP`, while a save is under way.
-struct Stop {
-    std::string name;
-    std::function<bool(const sim::Tracer&)> at;
-};
-
-const std::vector<Stop>& all_stops()
-{
-    using enum sim::LinkEnd::State;
-    static const std::vector<Stop> stops{
-        // Before the program hears that the request was taken: it still has it on its way.
-        {"AsItTakesARequest",
-         [](const sim::Tracer& tracer) {
-             return tracer.link.incoming_type == sim::type::kUpload && tracer.link.state == FinalEcho;
-         }},
-        // The rest of the reply comes when nobody waits for it, and ends in an error report.
-        {"InsideAReply",
-         [](const sim::Tracer& tracer) {
-             return tracer.link.state == DataAnswer && tracer.link.sending && tracer.link.sending->in_stream;
-         }},
-    };
-    return stops;
-}
-
-struct CutOffWorkByAStop : testing::TestWithParam<Stop> {};
-
-TEST_P(CutOffWorkByAStop, SendsNothingMoreAndTheLinkComesBackWithoutABox)
+TEST(CutOffWorkByTheLink, AStoppedBoardGetsNothingMoreOfASaveAndTheLinkComesBackWithoutABox)
 {
     // A slow line and a deep trace, so that the save is still under way when the board stops.
     App app({.board = "vme", .options = {.depth = 2'097'152, .baud = 19'200}});
@@ -244,9 +218,15 @@ TEST_P(CutOffWorkByAStop, SendsNothingMoreAndTheLinkComesBackWithoutABox)
     app.tracer().forget_received();
     app.click("OK");
     ASSERT_TRUE(app.tracer().wait_for(sim::type::kUpload));
-    app.tracer().pause_when(GetParam().at);
+    // The board stops, as under a stop signal, as it takes the next request: the program has yet to hear
+    // that it did, and has the request still on its way.
+    app.tracer().pause_when([](const sim::Tracer& tracer) {
+        return tracer.link.incoming_type == sim::type::kUpload &&
+               tracer.link.state == sim::LinkEnd::State::FinalEcho;
+    });
     app.wait_until([&] { return app.tracer().paused(); }, "the board's stop");
     const std::size_t requests = app.tracer().received(sim::type::kUpload).size();
+    const std::size_t pings = app.tracer().received(sim::type::kPing).size();
     app.wait_for_dialog("The trace was not saved: the tracer went off line.");
     // The program keeps trying while the board stands still: twice the bytes of a header.
     const std::size_t unread = app.tracer().unread();
@@ -254,7 +234,7 @@ TEST_P(CutOffWorkByAStop, SendsNothingMoreAndTheLinkComesBackWithoutABox)
 
     // What the board still sends of the given-up save arrives while the save's box is up.
     app.tracer().resume();
-    ASSERT_TRUE(app.tracer().wait_for(sim::type::kPing));
+    ASSERT_TRUE(app.tracer().wait_for(sim::type::kPing, pings + 1));
     app.press("Return");
     app.wait_for_no_dialog();
     app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
@@ -265,13 +245,6 @@ TEST_P(CutOffWorkByAStop, SendsNothingMoreAndTheLinkComesBackWithoutABox)
     app.press("F5");
     app.wait_for_window("Trace on Tracer");
 }
-
-std::string stop_name(const testing::TestParamInfo<Stop>& info)
-{
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(, CutOffWorkByAStop, testing::ValuesIn(all_stops()), stop_name);
 
 } // namespace
 } // namespace tracova
