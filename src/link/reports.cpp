@@ -88,14 +88,14 @@ void sampling_status_report(ByteView states)
     link_events().sampling_status();
 }
 
-} // namespace
-
 /// From an outage until the next connection, an error report ends a reply of the work that the outage gave
 /// up, and nobody waits for it.
 bool ends_given_up_work()
 {
     return the_link().connection.outages_handled != outage_count();
 }
+
+} // namespace
 
 bool dispatch_packet(const Packet& packet)
 {
