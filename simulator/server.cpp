@@ -123,6 +123,39 @@ void Server::stop()
     wake();
 }
 
+void Server::pause(bool paused)
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    paused_ = paused;
+    wake();
+}
+
+void Server::pause_when(std::function<bool(const Tracer&)> state)
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    pause_when_ = std::move(state);
+    wake();
+}
+
+bool Server::paused()
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    return paused_;
+}
+
+std::size_t Server::unread()
+{
+    const std::lock_guard turn(turnstile_);
+    const std::lock_guard lock(mutex_);
+    int count = 0;
+    if (line_ && ioctl(line_->master, FIONREAD, &count) != 0)
+        count = 0;
+    return static_cast<std::size_t>(count);
+}
+
 void Server::with(const std::function<void(Tracer&)>& action)
 {
     const std::lock_guard turn(turnstile_);
@@ -147,6 +180,8 @@ std::optional<Time> Server::exchange()
     std::unique_lock turn(turnstile_);
     const std::lock_guard lock(mutex_);
     turn.unlock();
+    if (paused_)
+        return std::nullopt;
     const Time now = elapsed();
     if (!line_) {
         advance(*tracer_, now);
@@ -157,13 +192,19 @@ std::optional<Time> Server::exchange()
     receive_bytes(*tracer_, take_arrived(line_->inward, now), now);
     put_bytes(line_->outward, advance(*tracer_, now), now);
     line_->transmit(now);
+    if (pause_when_ && pause_when_(*tracer_)) {
+        pause_when_ = {};
+        paused_ = true;
+        return std::nullopt;
+    }
     return earliest({next_wake(*tracer_), next_arrival(line_->inward), next_arrival(line_->outward)});
 }
 
 void Server::sleep(std::optional<Time> until)
 {
     std::unique_lock lock(mutex_);
-    const std::shared_ptr<Line> line = line_;
+    // A paused board does not hear the terminal.
+    const std::shared_ptr<Line> line = paused_ ? nullptr : line_;
     lock.unlock();
 
     const std::chrono::nanoseconds left = std::max(until.value_or(Time{}) - elapsed(), Time{});

@@ -26,6 +26,14 @@ public:
     void run();
     void stop();
 
+    /// Stops the board as a stop signal would, until it is let go on: what arrives waits in the terminal.
+    void pause(bool paused);
+    /// Pauses the board as soon as it comes to a state, which the test could not otherwise catch.
+    void pause_when(std::function<bool(const Tracer&)> state);
+    bool paused();
+    /// The bytes that wait in the terminal for the board to read them.
+    std::size_t unread();
+
     /// Calls `action` with the tracer while the server stands still.
     void with(const std::function<void(Tracer&)>& action);
 
@@ -44,6 +52,8 @@ private:
     std::mutex mutex_;
     std::mutex turnstile_; ///< Keeps the busy server from taking `mutex_` again ahead of a waiting caller.
     std::atomic<bool> stopping_ = false;
+    bool paused_ = false;
+    std::function<bool(const Tracer&)> pause_when_;
     int wake_event_ = -1;
 };
 

@@ -126,8 +126,11 @@ Msg drain_output()
     while (const std::size_t waiting = packets_waiting_for_output()) {
         const auto taken = [waiting] { return packets_waiting_for_output() < waiting; };
         serve_link_until([&] { return taken() || !tracer_reachable(); }, kPacketPatience);
+        // Going off line drops what waits, which is then not taken either.
+        if (!tracer_reachable())
+            return Msg::TracerOffLine;
         if (!taken())
-            return tracer_reachable() ? Msg::MissingReply : Msg::TracerOffLine;
+            return Msg::MissingReply;
     }
     return Msg::None;
 }

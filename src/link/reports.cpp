@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "link/link_events.h"
 #include "link/tracer_status.h"
+#include "link/wire/watchdog.h"
 
 #include <utility>
 
@@ -87,6 +88,13 @@ void sampling_status_report(ByteView states)
     link_events().sampling_status();
 }
 
+/// From an outage until the next connection, an error report ends a reply of the work that the outage gave
+/// up, and nobody waits for it.
+bool ends_given_up_work()
+{
+    return the_link().connection.outages_handled != outage_count();
+}
+
 } // namespace
 
 bool dispatch_packet(const Packet& packet)
@@ -99,7 +107,10 @@ bool dispatch_packet(const Packet& packet)
     case TracerCommand::TuningLost: activity().tuning_lost = true; break;
     case TracerCommand::SamplingStatus: sampling_status_report(data); break;
     case TracerCommand::TerminalText: events.terminal_text(data); break;
-    case TracerCommand::Error: link_events().tracer_error(tracer_error(first)); break;
+    case TracerCommand::Error:
+        if (!ends_given_up_work())
+            link_events().tracer_error(tracer_error(first));
+        break;
     case TracerCommand::Statistics: events.stat_data(data); break;
     case TracerCommand::SeqState: events.seq_state(data); break;
     case TracerCommand::FilterProgress: link_events().filter_progress(first); break;

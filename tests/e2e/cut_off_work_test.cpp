@@ -316,5 +316,43 @@ TEST(CutOffWorkByTheLink, SaveSaysSoBeforeTheBoxThatAsksWhetherToReconnect)
     EXPECT_EQ(files_beside(path), before);
 }
 
+TEST(CutOffWorkByTheLink, AStoppedBoardGetsNothingMoreOfASaveAndTheLinkComesBackWithoutABox)
+{
+    // A slow line and a deep trace, so that the save is still under way when the board stops.
+    App app({.board = "vme", .options = {.depth = 2'097'152, .baud = 19'200}});
+    acquire_counting_trace(app, kSamples);
+    app.choose({"File", "Save As"});
+    app.choose_file(app.files().path("saved.trc"), "Binary");
+    app.tracer().forget_received();
+    app.click("OK");
+    ASSERT_TRUE(app.tracer().wait_for(sim::type::kUpload));
+    // The board stops, as under a stop signal, as it takes the next request: the program has yet to hear
+    // that it did, and has the request still on its way.
+    app.tracer().pause_when([](const sim::Tracer& tracer) {
+        return tracer.link.incoming_type == sim::type::kUpload &&
+               tracer.link.state == sim::LinkEnd::State::FinalEcho;
+    });
+    app.wait_until([&] { return app.tracer().paused(); }, "the board's stop");
+    const std::size_t requests = app.tracer().received(sim::type::kUpload).size();
+    const std::size_t pings = app.tracer().received(sim::type::kPing).size();
+    app.wait_for_dialog("The trace was not saved: the tracer went off line.");
+    // The program keeps trying while the board stands still: twice the bytes of a header.
+    const std::size_t unread = app.tracer().unread();
+    app.wait_until([&] { return app.tracer().unread() >= unread + 4; }, "the watchdog's tries");
+
+    // What the board still sends of the given-up save arrives while the save's box is up.
+    app.tracer().resume();
+    ASSERT_TRUE(app.tracer().wait_for(sim::type::kPing, pings + 1));
+    app.press("Return");
+    app.wait_for_no_dialog();
+    app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
+    EXPECT_EQ(app.dialog(), "") << app.dialog_text();
+    EXPECT_EQ(app.tracer().received(sim::type::kUpload).size(), requests)
+        << "the request of the given-up save";
+    app.activate("Current Setup");
+    app.press("F5");
+    app.wait_for_window("Trace on Tracer");
+}
+
 } // namespace
 } // namespace tracova

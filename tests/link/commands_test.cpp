@@ -5,6 +5,7 @@
 #include "link/monitor_commands.h"
 #include "link/reports.h"
 #include "link/tracer_status.h"
+#include "link/wire/watchdog.h"
 #include "records/violation_list.h"
 
 #include <fmt/core.h>
@@ -133,6 +134,10 @@ TEST_F(Commands, ReportsReachTheirOwners)
     EXPECT_TRUE(dispatch_packet({Command::Error, {5}}));
     EXPECT_THAT(boxes, ElementsAre(tracer_error(5)));
     EXPECT_FALSE(dispatch_packet({Command::DriveReport, {}}));
+    // After an outage, until the next connection, it ends a reply that nobody waits for any more.
+    set_gone_offline();
+    EXPECT_TRUE(dispatch_packet({Command::Error, {14}}));
+    EXPECT_THAT(boxes, ElementsAre(tracer_error(5)));
 }
 
 TEST_F(Commands, ABoardStatusKeepsTheTemperatureAndTellsWhatItWas)

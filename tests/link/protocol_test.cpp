@@ -169,28 +169,57 @@ TEST_F(Protocol, OnlyThe41stErrorInARowIsAFault)
     queue(LedDisplay, {0});
     say(Bytes(40, kNak));
     say({kAck});
-    say(Bytes(40, kNak));
+    // After a NAK of the length, what else arrives meanwhile belongs to the same answer.
+    for (int i = 0; i < 40; ++i)
+        say({kNak});
     EXPECT_TRUE(link_usable());
     say({kNak});
     EXPECT_TRUE(comm_status(kTooManyErrors));
     EXPECT_FALSE(xsend(create_buf(TracerCommand::Run)));
 }
 
+/// What the boot monitor says at its own prompt: text, but no restart.
+Bytes monitor_text(int times)
+{
+    const std::string_view text = "\n\rQMON> ";
+    Bytes bytes;
+    for (int i = 0; i < times; ++i)
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
 TEST_F(Protocol, TextInPlaceOfAnAnswerIsAFaultAndNotAnEndlessRepetition)
 {
-    // A Return in the terminal: a header whose first byte the start-up prompt answers with its text.
+    // A Return in the terminal: a header whose first byte the boot monitor answers with its text.
     queue(TerminalText, {'\r'});
-    const Bytes prompt = [] {
-        const std::string text = "\n\rTYPE RETURN TO CONTINUE: ";
-        Bytes bytes;
-        for (int i = 0; i < 4; ++i)
-            bytes.insert(bytes.end(), text.begin(), text.end());
-        return bytes;
-    }();
-    const Bytes sent = say(prompt);
+    const Bytes sent = say(monitor_text(8));
     EXPECT_TRUE(comm_status(kTooManyErrors));
     EXPECT_EQ(std::ranges::count(sent, '\r'), 1 + 40 + 1)
         << "the header, and once for each error up to the 41st";
+}
+
+TEST_F(Protocol, TextInPlaceOfTheAnswerToALengthOrDataIsCountedAndSentAgainOncePerAnswer)
+{
+    const struct {
+        const char* phase;
+        Bytes acks; ///< Those of the phases before.
+        Bytes phase_bytes;
+    } cases[] = {
+        {"length", {kAck}, {6, 6}},
+        {"data", {kAck, kAck}, kAbcPhase},
+    };
+    for (const auto& c : cases) {
+        init_receive();
+        init_queues();
+        queue(LedDisplay, {'a', 'b', 'c'});
+        say(c.acks);
+        for (int answer = 1; answer <= 41; ++answer) {
+            EXPECT_FALSE(comm_status(kTooManyErrors)) << c.phase << ", answer " << answer;
+            EXPECT_EQ(say(monitor_text(3)), c.phase_bytes) << c.phase << ", answer " << answer;
+        }
+        EXPECT_TRUE(comm_status(kTooManyErrors)) << c.phase;
+        set_comm_status(kTooManyErrors, false);
+    }
 }
 
 Bytes start_up_prompt()
@@ -222,6 +251,41 @@ TEST_F(Protocol, TheStartUpPromptTellsOfARestartUnderAConnectionOnly)
         say(start_up_prompt());
         EXPECT_EQ(restart_count() - restarts, c.restarts) << c.situation;
         EXPECT_EQ(outage_count() - outages, c.restarts) << c.situation;
+    }
+}
+
+TEST_F(Protocol, APromptInPlaceOfTheAnswerToADataPhaseEndsTheExchange)
+{
+    // A tracer at its start-up prompt answers each carriage return that it hears with the prompt again.
+    const Bytes data(40, '\r');
+    const struct {
+        ConnectionPhase phase;
+        bool off_line; ///< So that a new connection begins.
+        unsigned restarts;
+    } cases[] = {
+        {ConnectionPhase::Connected, true, 1},
+        {ConnectionPhase::StatusLoading, true, 0},
+        {ConnectionPhase::StatusPending, false, 0},
+    };
+    for (const auto& c : cases) {
+        init_receive();
+        init_queues();
+        set_offline(false);
+        the_link().connection.phase = c.phase;
+        const unsigned restarts = restart_count();
+        queue(LedDisplay, data);
+        std::size_t sent = say({kAck, kAck}).size();
+        Bytes answer = start_up_prompt();
+        for (int round = 0; round < 20 && !answer.empty(); ++round) {
+            const Bytes out = say(answer);
+            sent += out.size();
+            answer = std::ranges::count(out, '\r') > 0 ? start_up_prompt() : Bytes{};
+        }
+        EXPECT_TRUE(link_usable());
+        EXPECT_EQ(check_offline(), c.off_line) << static_cast<int>(c.phase);
+        EXPECT_EQ(restart_count() - restarts, c.restarts) << static_cast<int>(c.phase);
+        EXPECT_LE(sent, 2 * (data.size() + 3)) << static_cast<int>(c.phase);
+        the_link().connection.phase = ConnectionPhase::StatusPending;
     }
 }
 

@@ -132,6 +132,31 @@ void SimulatedTracer::set_silent(bool silent)
     with([&](sim::Tracer& tracer) { tracer.faults.silent = silent; });
 }
 
+void SimulatedTracer::pause()
+{
+    server_->pause(true);
+}
+
+void SimulatedTracer::pause_when(std::function<bool(const sim::Tracer&)> state)
+{
+    server_->pause_when(std::move(state));
+}
+
+bool SimulatedTracer::paused()
+{
+    return server_->paused();
+}
+
+void SimulatedTracer::resume()
+{
+    server_->pause(false);
+}
+
+std::size_t SimulatedTracer::unread()
+{
+    return server_->unread();
+}
+
 void SimulatedTracer::vanish()
 {
     server_->unplug();

@@ -59,6 +59,15 @@ public:
     /// Answers the next request of that type with these packets, or with nothing, and does not carry it out.
     void answer_once(std::uint8_t request_type, std::vector<sim::Packet> replies);
     void set_silent(bool silent);
+    /// Stops the board, as `kill -STOP` does, and lets it go on: what the program sends meanwhile waits in
+    /// the line, and the board hears it all at once.
+    void pause();
+    /// Pauses it as soon as it comes to a state; `paused` tells when it has.
+    void pause_when(std::function<bool(const sim::Tracer&)> state);
+    bool paused();
+    void resume();
+    /// The bytes that wait in the line for the board.
+    std::size_t unread();
     void vanish();
     void reappear();
     /// With the boot time of the options; see `booting`.

@@ -72,8 +72,8 @@ bool is_answer(std::uint8_t byte)
     return byte == kAck || byte == kNak || byte == kBusy;
 }
 
-/// Bytes that belong to no exchange may be the tracer's start-up prompt: it has restarted under a connection
-/// and forgotten the exchange, which the watchdog then starts afresh. True in that case.
+/// Bytes that belong to no exchange may be the tracer's start-up prompt: it has restarted and forgotten the
+/// exchange, and waits for a packet to begin. True when they end the prompt.
 bool heard_restart(ByteView bytes)
 {
     std::string& stray = protocol().stray;
@@ -83,7 +83,8 @@ bool heard_restart(ByteView bytes)
             stray.erase(0, 1);
         if (stray == kStartUpPrompt) {
             stray.clear();
-            return note_tracer_restart();
+            note_tracer_restart();
+            return true;
         }
     }
     return false;
@@ -191,10 +192,15 @@ void take_echo(std::uint8_t byte)
         protocol().state = protocol().state == State::HeaderEcho ? State::Length : State::Data;
 }
 
-void send_length()
+Bytes length_phase()
 {
     const auto length = static_cast<std::uint8_t>(protocol().outgoing.data.size());
-    put_packet(Bytes{length, length});
+    return {length, length};
+}
+
+void send_length()
+{
+    put_packet(length_phase());
 }
 
 void end_transmission()
@@ -205,10 +211,33 @@ void end_transmission()
     transmit_ok();
 }
 
+/// The tracer at its prompt has forgotten the exchange and takes nothing but the start of a packet. The
+/// packet in the transmit register, unless the restart gave it up, begins again with the next transmission.
+/// What it said in place of answers stays counted.
+void abandon_exchange()
+{
+    protocol() = {.errors = protocol().errors, .incoming = std::move(protocol().incoming)};
+    link_port()->flush_input();
+}
+
+/// Sends a phase again after an answer that was no ACK. After a NAK or text in place of an answer, what
+/// else the tracer says meanwhile belongs to the same answer: the phase goes out again once, not once for
+/// each byte of it.
+void send_again_after(std::uint8_t answer, const Bytes& phase)
+{
+    if (answer != kBusy) {
+        clock_sleep(kNakPause);
+        if (heard_restart(take_waiting()))
+            return abandon_exchange();
+        link_port()->flush_input();
+    }
+    put_packet(phase);
+}
+
 void take_header_answer(std::uint8_t answer)
 {
     if (heard_restart(answer))
-        return;
+        return abandon_exchange();
     if (!is_answer(answer)) {
         if (++protocol().unexpected < 2)
             return;
@@ -234,29 +263,25 @@ void take_header_answer(std::uint8_t answer)
 void take_length_answer(std::uint8_t answer)
 {
     if (heard_restart(answer))
-        return;
-    if (answer == kAck) {
-        acknowledge(State::DataAnswer);
-        put_packet(protocol().outgoing.data);
-    } else {
+        return abandon_exchange();
+    if (answer != kAck) {
         count_error();
-        send_length();
+        return send_again_after(answer, length_phase());
     }
+    acknowledge(State::DataAnswer);
+    put_packet(protocol().outgoing.data);
 }
 
 void take_data_answer(std::uint8_t answer)
 {
     if (heard_restart(answer))
-        return;
+        return abandon_exchange();
     if (answer == kAck)
         return end_transmission();
-    if (answer == kNak) {
-        // A tracer that has lost count rejects the rest of the phase as well: let that pass.
+    // Text too is counted, so that the link-fault limit ends a tracer that talks instead of answering.
+    if (answer != kBusy)
         count_error();
-        clock_sleep(kNakPause);
-        link_port()->flush_input();
-    }
-    put_packet(protocol().outgoing.data);
+    send_again_after(answer, protocol().outgoing.data);
 }
 
 void step(ByteView bytes)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace tracova {
 namespace {
@@ -77,6 +78,14 @@ void stimul_transmit()
     }
     if (wire().transmit_register && wire().transmit_lock != TransmitLock::Locked)
         transmit(*wire().transmit_register);
+}
+
+void drop_output()
+{
+    wire().output.clear();
+    // The exchange in progress may be that of the packet in the register.
+    if (std::exchange(wire().transmit_register, nullptr))
+        reset_receive();
 }
 
 void irq_send(PacketPtr packet)

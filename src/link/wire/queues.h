@@ -29,6 +29,9 @@ PacketPtr get_next_input_packet(TracerCommand type);
 /// Starts the packet in the transmit register, or the next one, if the line is free.
 void stimul_transmit();
 
+/// Drops the packets that wait to be sent, and the one on its way.
+void drop_output();
+
 /// Sends a packet ahead of the queues; when one is already on its way, that one stands in for it.
 void irq_send(PacketPtr packet);
 

@@ -42,7 +42,8 @@ void TIMERPROC()
         set_comm_status(kTracerSilent);
     } else if (watchdog().quiet_ticks == kRetryTick) {
         reset_receive();
-        stimul_transmit();
+        // While the tracer is away only the ping goes out: the work that waited for it has been given up.
+        irq_send(create_buf(TracerCommand::Ping));
         watchdog().quiet_ticks -= kTicksBetweenRetries;
     }
 }
@@ -77,14 +78,21 @@ void set_gone_offline()
 {
     ++the_link().wire.outages;
     set_offline(true);
+    // The waits end on it, and what they asked for must not reach the tracer when it is back.
+    drop_output();
     link_events().went_off_line();
 }
 
 bool note_tracer_restart()
 {
     // Before a connection, as while the firmware is being replaced, the tracer is expected to start.
-    if (check_offline() || the_link().connection.phase != ConnectionPhase::Connected)
+    if (check_offline() || the_link().connection.phase == ConnectionPhase::StatusPending)
         return false;
+    // What the status load has asked is forgotten: it begins again, as on an outage.
+    if (the_link().connection.phase == ConnectionPhase::StatusLoading) {
+        set_gone_offline();
+        return false;
+    }
     ++the_link().wire.restarts;
     set_gone_offline();
     return true;

@@ -25,11 +25,12 @@ void note_bytes_sent();
 /// Abandons the exchange in progress and pings the tracer.
 void ping_tracer();
 
-/// Marks the tracer as off line and shows it.
+/// Marks the tracer as off line and shows it. What waited to be sent is dropped.
 void set_gone_offline();
 
 /// The tracer has started afresh and forgotten what it held. Under a connection that is an outage, though
-/// too short for the watchdog to notice; true then.
+/// too short for the watchdog to notice; true then. While the status loads, the load is cut off as by an
+/// outage, so that it begins again.
 bool note_tracer_restart();
 
 /// `note_tracer_restart` ended the connection, which has not been entered again since: what the tracer held
