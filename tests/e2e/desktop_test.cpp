@@ -98,6 +98,17 @@ TEST(Desktop, AToolbarTextGoesWithThePointerAlsoToABox)
     EXPECT_EQ(app.status(), "");
 }
 
+TEST(Desktop, AMessageStaysWhenOtherButtonsComeUnderAPointerAtRest)
+{
+    App app("vme");
+    app.hover_tool("arrange-icons");
+    app.wait_for_status("Arrange the icons");
+    app.tracer().set_silent(true);
+    app.wait_until([&] { return app.windows().empty() && app.tool("run").text.empty(); },
+                   "the setup window and its buttons to go");
+    EXPECT_EQ(app.status(), "Tracer off line");
+}
+
 /// Rests the pointer on every button that shows, and expects its tool tip to say what the status line says.
 void expect_tips_as_status(App& app)
 {

@@ -68,5 +68,22 @@ TEST(Start, RingsOnceEachTimeItComesOnLine)
     app.exit();
 }
 
+TEST(Start, RingsOnceForATargetFoundHaltedAndAgainWhenItRuns)
+{
+    App app(Launch{.board = "vme", .start = false});
+    app.tracer().with(
+        [](sim::Tracer& tracer) { tracer.targets.at(tracer.current).state = sim::SamplingState::Halted; });
+    app.tracer().script({}, sim::AfterScript::Quiet);
+    app.start();
+    app.wait_for_status("on line");
+    EXPECT_EQ(app.beeps(), 1);
+
+    app.press("F5");
+    app.wait_for_window("Sampling Status");
+    app.wait_until([&] { return app.beeps() > 1; }, "the bell of the run");
+    EXPECT_EQ(app.beeps(), 2);
+    app.exit();
+}
+
 } // namespace
 } // namespace tracova

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +33,24 @@ int character_room(const QFontMetrics& metrics)
     return widest;
 }
 
+/// What the toolbar tells on the status line. It outlives the buttons, as another set of them may come
+/// under a pointer at rest: the text of the button under it comes when the pointer moves, and that which
+/// stands goes when the pointer leaves.
+struct Told {
+    bool standing = false;
+    QString text;
+};
+
+Told told;
+ToolbarProcs toolbar_procs;
+
+/// Also under a box or a wait, or the text would stay when the pointer has gone.
+void tell_pointer_gone()
+{
+    if (std::exchange(told.standing, false) && toolbar_procs.hover)
+        EVNT_Post([hover = toolbar_procs.hover] { hover(std::nullopt); });
+}
+
 class ToolWidget : public QToolButton {
 public:
     ToolWidget(int index, const ToolbarProcs& procs) : index_(index), procs_(procs) {}
@@ -41,12 +60,17 @@ protected:
     /// as the set changes or a menu closes. Also a disabled button gets these, and tells why it is disabled.
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::MouseMove && !hovered_ && !input_blocked(nullptr)) {
-            hovered_ = true;
-            post_command([hover = procs_.hover, index = index_] { hover(index); });
-        } else if (event->type() == QEvent::Leave && std::exchange(hovered_, false)) {
-            // Also under a box or a wait, or the text would stay when the pointer has gone.
-            EVNT_Post([hover = procs_.hover] { hover(std::nullopt); });
+        if (event->type() == QEvent::MouseMove && !input_blocked(nullptr) &&
+            !(told.standing && told.text == toolTip())) {
+            told = {true, toolTip()};
+            // By its turn the set may have changed, and another button have this place.
+            post_command([hover = procs_.hover, index = index_, button = QPointer(this)] {
+                if (button && button->isVisible())
+                    hover(index);
+            });
+        } else if (event->type() == QEvent::Leave && isVisible()) {
+            // A button that is taken away with its set has not been left by the pointer.
+            tell_pointer_gone();
         }
         return QToolButton::event(event);
     }
@@ -67,7 +91,6 @@ protected:
 private:
     int index_;
     ToolbarProcs procs_;
-    bool hovered_ = false;
 };
 
 class CellWidget : public QLabel {
@@ -147,7 +170,6 @@ struct StatusLine {
 };
 
 QToolBar* toolbar = nullptr;
-ToolbarProcs toolbar_procs;
 std::vector<ToolButton> wanted_buttons;
 std::vector<ToolButton> shown_buttons;
 std::vector<QAction*> tool_actions;
