@@ -2,6 +2,7 @@
 #include "grid/grid.h"
 #include "platform/system/profile.h"
 #include "records/trace_info.h"
+#include "simulator/requests.h"
 
 #include <filesystem>
 #include <set>
@@ -94,13 +95,13 @@ TEST(StateList, TakesNothingButEscapeDuringAnUpload)
     App app(Launch{.board = "vme", .options = {.depth = 512}});
     app.press("F5");
     app.wait_for_window("Trace on Tracer");
-    app.tracer().with([](sim::Tracer& tracer) { tracer.faults.upload_pause = std::chrono::hours(1); });
+    // The upload's first packet never comes, so that it is waited for whenever the keys arrive.
+    app.tracer().answer_once(sim::type::kUpload, {});
 
     app.press("Ctrl+PgDown");
     app.close_window();
     app.press("Down");
     app.press("Esc");
-    app.tracer().with([](sim::Tracer& tracer) { tracer.faults.upload_pause = {}; });
     app.wait_for_status("Cancelled");
     EXPECT_THAT(app.front_window(), testing::HasSubstr("Trace on Tracer"));
     EXPECT_EQ(cursor_line(app), 0);

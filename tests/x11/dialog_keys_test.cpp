@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace tracova::x11 {
 namespace {
 
@@ -15,7 +13,7 @@ constexpr std::size_t kListBarTitles = 11;
 /// How long a count of the whole trace may take, and how long one that did not start is waited for.
 constexpr milliseconds kCountPatience{5000};
 constexpr milliseconds kNoCount{1500};
-constexpr milliseconds kSettled{500};
+constexpr milliseconds kAnswerPatience{5000};
 /// The figures of a count are far more than a caret's blink.
 constexpr int kLeastFigurePixels = 100;
 constexpr milliseconds kMenuPatience{3000};
@@ -34,8 +32,9 @@ TEST(DialogKeys, ALetterInTheCountsLineFieldDoesNotCount)
         << "The Count dialog has not come";
     ASSERT_TRUE(session.wait_until([&] { return session.is_drawn(*dialog); }));
     const auto drawn = [&] { return session.grab(session.box_of(*dialog)).dark_pixels(); };
-    // Drawn at all is not yet drawn in full.
-    std::this_thread::sleep_for(kSettled);
+    // Drawn at all is not yet drawn in full; once the program has answered a question asked after that, it
+    // has drawn all that the window system had told it before.
+    ASSERT_TRUE(session.answers_ping(*dialog, kAnswerPatience));
     const int before = drawn();
 
     // The focus is on the first line, whose digits refuse the letter.

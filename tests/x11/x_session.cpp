@@ -79,6 +79,19 @@ bool is_dark(std::uint32_t pixel)
                                [pixel](Shift shift) { return channel(pixel, shift) < kDarkChannel; });
 }
 
+bool has_property(Display* display, ::Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                       &after, &data);
+    if (data)
+        XFree(data);
+    return count > 0;
+}
+
 std::string screen_size()
 {
     return std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
@@ -243,20 +256,21 @@ void XSession::start_server()
 
     window_manager_ = Child({"openbox"}, environment_with({"DISPLAY=" + display_name_}), Child::kQuiet);
     Display* display = as_display(display_);
+    const ::Window root = DefaultRootWindow(display);
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool managed = wait_until(
-        [&] {
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-                               &type, &format, &count, &after, &data);
-            if (data)
-                XFree(data);
-            return count > 0;
-        },
-        kStartPatience);
+    const Atom managed_mark = XInternAtom(display, "WM_STATE", False);
+    // It names itself before it takes windows, and a window mapped in between stays unmapped for good. It
+    // is ready once it has taken one of ours, as it marks every window that it manages.
+    const ::Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const auto takes_windows = [&] {
+        XMapWindow(display, probe);
+        XSync(display, False);
+        return has_property(display, probe, managed_mark);
+    };
+    const bool managed = wait_until([&] { return has_property(display, root, check); }, kStartPatience) &&
+                         wait_until(takes_windows, kStartPatience);
+    XDestroyWindow(display, probe);
+    XSync(display, False);
     if (!managed)
         throw std::runtime_error("The window manager has not started");
 }
