@@ -165,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[3], Cut::Outage, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[3], Cut::Boot, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[3], Cut::Reset, "The samples did not come: the tracer no longer holds"},
-        std::tuple{all_work()[4], Cut::Outage, "The self test did not finish: the tracer went off line."},
-        std::tuple{all_work()[4], Cut::Boot, "The self test did not finish: the tracer went off line."},
-        std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer has been reset."}),
+        std::tuple{all_work()[4], Cut::Outage, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Boot, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer no longer runs it."}),
     case_name);
 
 /// A search on the tracer's trace that ends on a miss, with a box that the user has yet to answer; and the
