@@ -36,6 +36,7 @@ std::string name_of(Cut cut)
 struct Work {
     std::string name;
     std::function<void(App&)> begin;
+    std::string board = "vme";
 };
 
 const std::vector<Work>& all_work()
@@ -72,6 +73,25 @@ const std::vector<Work>& all_work()
              app.press("F2");
              ASSERT_TRUE(app.tracer().wait_for(sim::type::kAskTraceSetup));
          }},
+        {"ShowOfAnotherTarget",
+         [](App& app) {
+             // The other target's run makes it the current one.
+             app.activate("VSB Current Setup");
+             app.press("F5");
+             app.wait_for_window("VSB STATE Trace on Tracer");
+             app.activate("VME Current Setup");
+             app.tracer().forget_received();
+             // Only the switch of Show: the tracer's status, loaded again, asks for one too. The tracer calls
+             // a copy of its filter.
+             app.tracer().with([swallowed = std::make_shared<bool>(false)](sim::Tracer& tracer) {
+                 tracer.faults.intercept = [swallowed](sim::Tracer&, const sim::Packet& packet) {
+                     return packet.type == sim::type::kSelectTarget && !std::exchange(*swallowed, true);
+                 };
+             });
+             app.press("F2");
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kSelectTarget));
+         },
+         "vme-p2"},
         {"SelfTest",
          [](App& app) {
              // The first step is reported, and the next one waits.
@@ -86,9 +106,9 @@ const std::vector<Work>& all_work()
     return work;
 }
 
-Launch launch_for(Cut cut, std::size_t depth)
+Launch launch_for(Cut cut, std::size_t depth, const std::string& board = "vme")
 {
-    Launch launch{.board = "vme", .options = {.depth = depth}};
+    Launch launch{.board = board, .options = {.depth = depth}};
     if (cut == Cut::Reset)
         launch.options.boot_time = {};
     return launch;
@@ -138,7 +158,7 @@ struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {
 TEST_P(CutOffWork, SaysThatItDidNotFinish)
 {
     const auto& [work, cut, told] = GetParam();
-    App app(launch_for(cut, kSamples));
+    App app(launch_for(cut, kSamples, work.board));
     acquire_counting_trace(app, kSamples);
     app.tracer().forget_received();
     work.begin(app);
@@ -165,9 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[3], Cut::Outage, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[3], Cut::Boot, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[3], Cut::Reset, "The samples did not come: the tracer no longer holds"},
-        std::tuple{all_work()[4], Cut::Outage, "The self test was cut off: the tracer went off line."},
-        std::tuple{all_work()[4], Cut::Boot, "The self test was cut off: the tracer went off line."},
-        std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer no longer runs it."}),
+        std::tuple{all_work()[4], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[5], Cut::Outage, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[5], Cut::Boot, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[5], Cut::Reset, "The self test did not finish: the tracer no longer runs it."}),
     case_name);
 
 /// A search on the tracer's trace that ends on a miss, with a box that the user has yet to answer; and the
