@@ -53,6 +53,17 @@ const std::vector<Work>& all_work()
              app.press("F3");
              app.wait_for_status("Press ESC to cancel");
          }},
+        {"Extract",
+         [](App& app) {
+             app.choose({"Search", "Edit Pattern"});
+             app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 2);
+             app.type("xxxxxx80");
+             app.press("Return");
+             app.tracer().with(
+                 [](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
+             app.choose({"Search", "Extract"});
+             app.wait_for_status("Press ESC to cancel extract");
+         }},
         {"Load",
          [](App& app) {
              swallow(app, sim::type::kUpload);
@@ -176,21 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[0], Cut::Outage, "The search was cut off: the tracer went off line."},
         std::tuple{all_work()[0], Cut::Boot, "The search was cut off: the tracer went off line."},
         std::tuple{all_work()[0], Cut::Reset, "The search did not finish: the tracer no longer holds"},
-        std::tuple{all_work()[1], Cut::Outage, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[1], Cut::Boot, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[1], Cut::Reset, "The samples did not come: the tracer no longer holds"},
-        std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."},
-        std::tuple{all_work()[2], Cut::Boot, "The count was cut off: the tracer went off line."},
-        std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"},
-        std::tuple{all_work()[3], Cut::Outage, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[3], Cut::Boot, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[3], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[1], Cut::Outage, "The extract was cut off: the tracer went off line."},
+        std::tuple{all_work()[1], Cut::Boot, "The extract was cut off: the tracer went off line."},
+        std::tuple{all_work()[1], Cut::Reset, "The extract did not finish: the tracer no longer holds"},
+        std::tuple{all_work()[2], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[2], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[2], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[3], Cut::Outage, "The count was cut off: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Boot, "The count was cut off: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Reset, "There is nothing to count: the tracer no longer holds"},
         std::tuple{all_work()[4], Cut::Outage, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[4], Cut::Boot, "The samples did not come: the tracer went off line."},
         std::tuple{all_work()[4], Cut::Reset, "The samples did not come: the tracer no longer holds"},
-        std::tuple{all_work()[5], Cut::Outage, "The self test was cut off: the tracer went off line."},
-        std::tuple{all_work()[5], Cut::Boot, "The self test was cut off: the tracer went off line."},
-        std::tuple{all_work()[5], Cut::Reset, "The self test did not finish: the tracer no longer runs it."}),
+        std::tuple{all_work()[5], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[5], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[5], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[6], Cut::Outage, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[6], Cut::Boot, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[6], Cut::Reset, "The self test did not finish: the tracer no longer runs it."}),
     case_name);
 
 /// A search on the tracer's trace that ends on a miss, with a box that the user has yet to answer; and the
