@@ -125,6 +125,8 @@ enum class [[nodiscard]] Msg : std::int32_t{
     CountTraceGone = 1147,
     SelfTestCutOffLine = 1148,
     SelfTestTracerReset = 1149,
+    ExtractCutOffLine = 1150,
+    ExtractTraceGone = 1151,
     PrintingFailed = 1200,
     BadTemplateName = 1201,
 

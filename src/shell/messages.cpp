@@ -16,7 +16,7 @@ Msg from_offset(Msg offset)
 
 bool is_cut_off(Msg number)
 {
-    return number >= Msg::SearchCutOffLine && number <= Msg::SelfTestTracerReset;
+    return number >= Msg::SearchCutOffLine && number <= Msg::ExtractTraceGone;
 }
 
 bool is_warning(Msg number)

@@ -14,6 +14,7 @@ constexpr CutOff cut_off_of(TracerWork work)
 {
     switch (work) {
     case TracerWork::Search: return {Msg::SearchCutOffLine, Msg::SearchTraceGone};
+    case TracerWork::Extract: return {Msg::ExtractCutOffLine, Msg::ExtractTraceGone};
     case TracerWork::Save: return {Msg::SaveCutOffLine, Msg::SaveTraceGone};
     case TracerWork::Load: return {Msg::LoadCutOffLine, Msg::LoadTraceGone};
     case TracerWork::Count: return {Msg::CountCutOffLine, Msg::CountTraceGone};

@@ -5,7 +5,7 @@
 namespace tracova {
 
 /// Work that a command has the tracer do, to say that it did not finish.
-enum class TracerWork { Search, Save, Load, Count, SelfTest };
+enum class TracerWork { Search, Extract, Save, Load, Count, SelfTest };
 
 /// Tells an outage that cut the work off as such, and also an empty trace when the window showed samples on
 /// the tracer (`shown_on_tracer`), or an outage that a restart of the tracer began: the tracer has lost them.

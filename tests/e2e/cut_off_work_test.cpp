@@ -36,6 +36,7 @@ std::string name_of(Cut cut)
 struct Work {
     std::string name;
     std::function<void(App&)> begin;
+    std::string board = "vme";
 };
 
 const std::vector<Work>& all_work()
@@ -51,6 +52,17 @@ const std::vector<Work>& all_work()
                  [](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
              app.press("F3");
              app.wait_for_status("Press ESC to cancel");
+         }},
+        {"Extract",
+         [](App& app) {
+             app.choose({"Search", "Edit Pattern"});
+             app.click_cell(kSearchPanes.right_body, app.column_titled(kSearchPanes.right_header, "Data"), 2);
+             app.type("xxxxxx80");
+             app.press("Return");
+             app.tracer().with(
+                 [](sim::Tracer& tracer) { tracer.faults.search_time = std::chrono::hours(1); });
+             app.choose({"Search", "Extract"});
+             app.wait_for_status("Press ESC to cancel extract");
          }},
         {"Load",
          [](App& app) {
@@ -72,6 +84,25 @@ const std::vector<Work>& all_work()
              app.press("F2");
              ASSERT_TRUE(app.tracer().wait_for(sim::type::kAskTraceSetup));
          }},
+        {"ShowOfAnotherTarget",
+         [](App& app) {
+             // The other target's run makes it the current one.
+             app.activate("VSB Current Setup");
+             app.press("F5");
+             app.wait_for_window("VSB STATE Trace on Tracer");
+             app.activate("VME Current Setup");
+             app.tracer().forget_received();
+             // Only the switch of Show: the tracer's status, loaded again, asks for one too. The tracer calls
+             // a copy of its filter.
+             app.tracer().with([swallowed = std::make_shared<bool>(false)](sim::Tracer& tracer) {
+                 tracer.faults.intercept = [swallowed](sim::Tracer&, const sim::Packet& packet) {
+                     return packet.type == sim::type::kSelectTarget && !std::exchange(*swallowed, true);
+                 };
+             });
+             app.press("F2");
+             ASSERT_TRUE(app.tracer().wait_for(sim::type::kSelectTarget));
+         },
+         "vme-p2"},
         {"SelfTest",
          [](App& app) {
              // The first step is reported, and the next one waits.
@@ -86,9 +117,9 @@ const std::vector<Work>& all_work()
     return work;
 }
 
-Launch launch_for(Cut cut, std::size_t depth)
+Launch launch_for(Cut cut, std::size_t depth, const std::string& board = "vme")
 {
-    Launch launch{.board = "vme", .options = {.depth = depth}};
+    Launch launch{.board = board, .options = {.depth = depth}};
     if (cut == Cut::Reset)
         launch.options.boot_time = {};
     return launch;
@@ -138,7 +169,7 @@ struct CutOffWork : testing::TestWithParam<std::tuple<Work, Cut, std::string>> {
 TEST_P(CutOffWork, SaysThatItDidNotFinish)
 {
     const auto& [work, cut, told] = GetParam();
-    App app(launch_for(cut, kSamples));
+    App app(launch_for(cut, kSamples, work.board));
     acquire_counting_trace(app, kSamples);
     app.tracer().forget_received();
     work.begin(app);
@@ -156,18 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{all_work()[0], Cut::Outage, "The search was cut off: the tracer went off line."},
         std::tuple{all_work()[0], Cut::Boot, "The search was cut off: the tracer went off line."},
         std::tuple{all_work()[0], Cut::Reset, "The search did not finish: the tracer no longer holds"},
-        std::tuple{all_work()[1], Cut::Outage, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[1], Cut::Boot, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[1], Cut::Reset, "The samples did not come: the tracer no longer holds"},
-        std::tuple{all_work()[2], Cut::Outage, "The count was cut off: the tracer went off line."},
-        std::tuple{all_work()[2], Cut::Boot, "The count was cut off: the tracer went off line."},
-        std::tuple{all_work()[2], Cut::Reset, "There is nothing to count: the tracer no longer holds"},
-        std::tuple{all_work()[3], Cut::Outage, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[3], Cut::Boot, "The samples did not come: the tracer went off line."},
-        std::tuple{all_work()[3], Cut::Reset, "The samples did not come: the tracer no longer holds"},
-        std::tuple{all_work()[4], Cut::Outage, "The self test did not finish: the tracer went off line."},
-        std::tuple{all_work()[4], Cut::Boot, "The self test did not finish: the tracer went off line."},
-        std::tuple{all_work()[4], Cut::Reset, "The self test did not finish: the tracer has been reset."}),
+        std::tuple{all_work()[1], Cut::Outage, "The extract was cut off: the tracer went off line."},
+        std::tuple{all_work()[1], Cut::Boot, "The extract was cut off: the tracer went off line."},
+        std::tuple{all_work()[1], Cut::Reset, "The extract did not finish: the tracer no longer holds"},
+        std::tuple{all_work()[2], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[2], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[2], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[3], Cut::Outage, "The count was cut off: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Boot, "The count was cut off: the tracer went off line."},
+        std::tuple{all_work()[3], Cut::Reset, "There is nothing to count: the tracer no longer holds"},
+        std::tuple{all_work()[4], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[4], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[5], Cut::Outage, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[5], Cut::Boot, "The samples did not come: the tracer went off line."},
+        std::tuple{all_work()[5], Cut::Reset, "The samples did not come: the tracer no longer holds"},
+        std::tuple{all_work()[6], Cut::Outage, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[6], Cut::Boot, "The self test was cut off: the tracer went off line."},
+        std::tuple{all_work()[6], Cut::Reset, "The self test did not finish: the tracer no longer runs it."}),
     case_name);
 
 /// A search on the tracer's trace that ends on a miss, with a box that the user has yet to answer; and the

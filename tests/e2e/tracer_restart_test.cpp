@@ -79,6 +79,7 @@ TEST(TracerRestart, EndsASelfTestThatTheTracerForgot)
     ASSERT_TRUE(app.tracer().wait_for(sim::type::kSelfTest));
     app.tracer().press_reset();
     app.wait_for_dialog("The self test did not finish");
+    EXPECT_THAT(app.dialog_text(), Not(HasSubstr("reset"))) << "the next box tells of the reset";
     app.press("Return");
     app.wait_for_dialog("The tracer " + std::string(kRestartBox));
     app.press("Return");

@@ -31,6 +31,8 @@ TEST(CutOffMessage, TellsAnOutageAndALostTraceAsWorkThatDidNotFinish)
         {TracerWork::Count, Msg::MissingReply, true, Msg::MissingReply},
         {TracerWork::Count, Msg::None, true, Msg::None},
         {TracerWork::SelfTest, Msg::TracerOffLine, false, Msg::SelfTestCutOffLine},
+        {TracerWork::Extract, Msg::TracerOffLine, true, Msg::ExtractCutOffLine},
+        {TracerWork::Extract, Msg::NothingToLoad, true, Msg::ExtractTraceGone},
         {TracerWork::SelfTest, Msg::MissingReply, false, Msg::MissingReply},
     };
     for (const CutOffCase& c : cases)

@@ -105,9 +105,9 @@ bool may_overwrite_ext7(const WindowHub& hub, std::string_view warning)
 }
 
 /// Shows a failure of the list's loads, of which a cut-off search must not pass for a miss.
-bool show_search_failure(const WindowHub& hub, Msg result)
+bool show_search_failure(const WindowHub& hub, Msg result, TracerWork work = TracerWork::Search)
 {
-    return show_failure(cut_off_message(TracerWork::Search, result, hub.trace->name == kTracerSource));
+    return show_failure(cut_off_message(work, result, hub.trace->name == kTracerSource));
 }
 
 /// Shows a failure, and tells whether it left the search without a match to stand on.
@@ -244,7 +244,7 @@ void extract_fnc(const MenuCall& call)
         state.position = search->origin;
         const Msg result = list_scrolltrace(search->list, ListLoad::Search, search->origin);
         state.extract_on = result == Msg::None;
-        show_search_failure(search->hub, result);
+        show_search_failure(search->hub, result, TracerWork::Extract);
     }
     search_toolbar_adjust(WND_Front());
 }
