@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <functional>
+
 namespace tracova {
 namespace {
 
@@ -35,8 +38,8 @@ protected:
         void send(ByteView bytes) override
         {
             test.sent.append(bytes);
-            if (std::ranges::count(bytes, kNak) > 0)
-                test.send_paced(test.sent_again_on_nak);
+            if (test.paced_answer)
+                test.send_paced(test.paced_answer(bytes));
         }
         LineError take_error() override { return std::exchange(test.line_error, LineError::None); }
         Protocol& test;
@@ -110,7 +113,7 @@ protected:
     Bytes incoming;
     std::deque<std::pair<Milliseconds, std::uint8_t>> on_the_way;
     Milliseconds byte_time{};
-    Bytes sent_again_on_nak; ///< What the tracer sends again when the program rejects a phase.
+    std::function<Bytes(ByteView)> paced_answer; ///< What the tracer says to what the program sends.
     ByteWriter sent;
     LineError line_error = LineError::None;
 };
@@ -141,7 +144,7 @@ TEST_F(Protocol, ADamagedDataPhaseIsRejectedOnceItsEndHasArrivedSoThatTheNextCop
     // At 2400 baud a byte takes over 4 ms: the end of a phase is still on its way when its length is read.
     init_hw(1, 2400);
     byte_time = Milliseconds(4);
-    sent_again_on_nak = kAbcPhase;
+    paced_answer = [](ByteView bytes) { return std::ranges::count(bytes, kNak) > 0 ? kAbcPhase : Bytes{}; };
     // Two bytes ahead of the phase, such as the end of one that an outage cut, shift what is read as it.
     Bytes bytes{0x90, 0x90, kAck, 6, 6, kAck, 0x62, 0x63};
     bytes.insert(bytes.end(), kAbcPhase.begin(), kAbcPhase.end());
@@ -157,6 +160,22 @@ TEST_F(Protocol, ADamagedDataPhaseIsRejectedOnceItsEndHasArrivedSoThatTheNextCop
     ASSERT_TRUE(packet);
     EXPECT_THAT(packet->data, ElementsAre('a', 'b', 'c'));
     EXPECT_EQ(std::ranges::count(sent.bytes, kNak), 1);
+}
+
+TEST_F(Protocol, TheRestOfAPhaseThatMeetsTheHeaderOfAPacketSendsItAgainOnce)
+{
+    init_hw(1, 2400);
+    byte_time = Milliseconds(4);
+    // The tracer, stopped in the middle of its data phase, hears the header only after it has sent the rest.
+    paced_answer = [this](ByteView bytes) {
+        return on_the_way.empty() && bytes[0] == 0x20 ? Bytes{kAck} : Bytes{};
+    };
+    send_paced(Bytes(200, 0x55));
+    queue(TracerCommand::Run);
+    serve_link_until([&] { return std::ranges::count(sent.bytes, kAck) > 0 || !link_usable(); },
+                     Milliseconds(3000));
+    EXPECT_FALSE(comm_status(kTooManyErrors));
+    EXPECT_THAT(sent.bytes, ElementsAre(0x20, 0x20, 0x20, 0x20, kAck));
 }
 
 TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
@@ -244,9 +263,9 @@ TEST_F(Protocol, TextInPlaceOfAnAnswerIsAFaultAndNotAnEndlessRepetition)
     // A Return in the terminal: a header whose first byte the boot monitor answers with its text.
     queue(TerminalText, {'\r'});
     const Bytes sent = say(monitor_text(8));
-    EXPECT_TRUE(comm_status(kTooManyErrors));
-    EXPECT_EQ(std::ranges::count(sent, '\r'), 1 + 40 + 1)
-        << "the header, and once for each error up to the 41st";
+    EXPECT_FALSE(comm_status(kTooManyErrors));
+    EXPECT_EQ(std::ranges::count(sent, '\r'), 1 + 1)
+        << "the header, and once again for the text that answered it";
 }
 
 TEST_F(Protocol, TextInPlaceOfTheAnswerToALengthOrDataIsCountedAndSentAgainOncePerAnswer)
@@ -256,6 +275,7 @@ TEST_F(Protocol, TextInPlaceOfTheAnswerToALengthOrDataIsCountedAndSentAgainOnceP
         Bytes acks; ///< Those of the phases before.
         Bytes phase_bytes;
     } cases[] = {
+        {"header", {}, {0x8B, 0x8B}},
         {"length", {kAck}, {6, 6}},
         {"data", {kAck, kAck}, kAbcPhase},
     };

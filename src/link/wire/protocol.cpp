@@ -170,8 +170,9 @@ Bytes take_waiting()
     return bytes;
 }
 
-/// Lets the rest of a phase that was read shifted arrive. Dropped before the NAK, it cannot shift the
-/// copy that the NAK asks for, as it would every copy after it.
+/// Lets the rest of what the tracer is saying arrive, until it waits for an answer. Dropped before the
+/// answer, the rest of a phase that was read shifted cannot shift the copy that follows, as it would every
+/// copy after it.
 void let_phase_end()
 {
     SerialPort& port = *link_port();
@@ -261,10 +262,17 @@ void take_header_answer(std::uint8_t answer)
     if (!is_answer(answer)) {
         if (++protocol().unexpected < 2)
             return;
-        // Counted, so that a tracer that talks text instead, as at its start-up prompt, cannot keep the
-        // header going out again for every byte of it.
+        // The tracer has begun a packet of its own, talks text, or ends a phase that an outage cut: what it
+        // says until it waits is one answer, counted once, and the header goes out again once for it.
         count_error();
         protocol().collision = true;
+        let_phase_end();
+        const Bytes said = take_waiting();
+        if (heard_restart(said))
+            return abandon_exchange();
+        // A tracer that gave way has answered the header already.
+        if (!said.empty() && is_answer(said.back()))
+            return take_header_answer(said.back());
         return put_packet(protocol().outgoing.header);
     }
     protocol().unexpected = 0;
