@@ -34,7 +34,7 @@ void change_settings()
     if (!link_port())
         return;
     if (settings.port == port_in_use())
-        link_port()->line().set_speed(port_speed(settings));
+        set_port_speed(port_speed(settings));
     else
         open_configured_port();
 }

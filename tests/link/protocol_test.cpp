@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <functional>
+
 namespace tracova {
 namespace {
 
@@ -27,10 +30,17 @@ protected:
         explicit Line(Protocol& owner) : test(owner) {}
         Bytes receive(Milliseconds patience) override
         {
+            if (!test.on_the_way.empty())
+                return test.arrive(patience);
             clock_sleep(test.incoming.empty() ? patience : Milliseconds(0));
             return std::exchange(test.incoming, {});
         }
-        void send(ByteView bytes) override { test.sent.append(bytes); }
+        void send(ByteView bytes) override
+        {
+            test.sent.append(bytes);
+            if (test.paced_answer)
+                test.send_paced(test.paced_answer(bytes));
+        }
         LineError take_error() override { return std::exchange(test.line_error, LineError::None); }
         Protocol& test;
     };
@@ -60,6 +70,24 @@ protected:
         return std::exchange(sent.bytes, {});
     }
 
+    /// Says bytes at the pace of a slow line, one byte time apart, after those still on their way.
+    void send_paced(ByteView bytes)
+    {
+        Milliseconds at = on_the_way.empty() ? clock_now() : std::max(clock_now(), on_the_way.back().first);
+        for (const std::uint8_t byte : bytes)
+            on_the_way.emplace_back(at += byte_time, byte);
+    }
+
+    /// The bytes that have arrived; when none has, the first to arrive within `patience`.
+    Bytes arrive(Milliseconds patience)
+    {
+        clock_sleep(std::clamp(on_the_way.front().first - clock_now(), Milliseconds(0), patience));
+        Bytes bytes;
+        for (; !on_the_way.empty() && on_the_way.front().first <= clock_now(); on_the_way.pop_front())
+            bytes.push_back(on_the_way.front().second);
+        return bytes;
+    }
+
     Bytes keep_silent(int milliseconds)
     {
         serve_link_until([] { return false; }, Milliseconds(milliseconds));
@@ -83,6 +111,9 @@ protected:
 
     FakeClock clock;
     Bytes incoming;
+    std::deque<std::pair<Milliseconds, std::uint8_t>> on_the_way;
+    Milliseconds byte_time{};
+    std::function<Bytes(ByteView)> paced_answer; ///< What the tracer says to what the program sends.
     ByteWriter sent;
     LineError line_error = LineError::None;
 };
@@ -106,6 +137,45 @@ TEST_F(Protocol, ReceivesAPacketInThreePhasesAndRejectsWhatIsDamaged)
     EXPECT_FALSE(get_next_input_packet(SamplingStatus));
     EXPECT_THAT(say(kAbcPhase), ElementsAre(kAck));
     EXPECT_THAT(get_next_input_packet(SamplingStatus)->data, ElementsAre('a', 'b', 'c'));
+}
+
+TEST_F(Protocol, ADamagedDataPhaseIsRejectedOnceItsEndHasArrivedSoThatTheNextCopyIsTakenWhole)
+{
+    // At 2400 baud a byte takes over 4 ms: the end of a phase is still on its way when its length is read.
+    init_hw(1, 2400);
+    byte_time = Milliseconds(4);
+    paced_answer = [](ByteView bytes) { return std::ranges::count(bytes, kNak) > 0 ? kAbcPhase : Bytes{}; };
+    // Two bytes ahead of the phase, such as the end of one that an outage cut, shift what is read as it.
+    Bytes bytes{0x90, 0x90, kAck, 6, 6, kAck, 0x62, 0x63};
+    bytes.insert(bytes.end(), kAbcPhase.begin(), kAbcPhase.end());
+    send_paced(bytes);
+    PacketPtr packet;
+    serve_link_until(
+        [&] {
+            packet = get_next_input_packet(SamplingStatus);
+            return packet || !link_usable();
+        },
+        Milliseconds(3000));
+    EXPECT_FALSE(comm_status(kTooManyErrors));
+    ASSERT_TRUE(packet);
+    EXPECT_THAT(packet->data, ElementsAre('a', 'b', 'c'));
+    EXPECT_EQ(std::ranges::count(sent.bytes, kNak), 1);
+}
+
+TEST_F(Protocol, TheRestOfAPhaseThatMeetsTheHeaderOfAPacketSendsItAgainOnce)
+{
+    init_hw(1, 2400);
+    byte_time = Milliseconds(4);
+    // The tracer, stopped in the middle of its data phase, hears the header only after it has sent the rest.
+    paced_answer = [this](ByteView bytes) {
+        return on_the_way.empty() && bytes[0] == 0x20 ? Bytes{kAck} : Bytes{};
+    };
+    send_paced(Bytes(200, 0x55));
+    queue(TracerCommand::Run);
+    serve_link_until([&] { return std::ranges::count(sent.bytes, kAck) > 0 || !link_usable(); },
+                     Milliseconds(3000));
+    EXPECT_FALSE(comm_status(kTooManyErrors));
+    EXPECT_THAT(sent.bytes, ElementsAre(0x20, 0x20, 0x20, 0x20, kAck));
 }
 
 TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
@@ -193,9 +263,9 @@ TEST_F(Protocol, TextInPlaceOfAnAnswerIsAFaultAndNotAnEndlessRepetition)
     // A Return in the terminal: a header whose first byte the boot monitor answers with its text.
     queue(TerminalText, {'\r'});
     const Bytes sent = say(monitor_text(8));
-    EXPECT_TRUE(comm_status(kTooManyErrors));
-    EXPECT_EQ(std::ranges::count(sent, '\r'), 1 + 40 + 1)
-        << "the header, and once for each error up to the 41st";
+    EXPECT_FALSE(comm_status(kTooManyErrors));
+    EXPECT_EQ(std::ranges::count(sent, '\r'), 1 + 1)
+        << "the header, and once again for the text that answered it";
 }
 
 TEST_F(Protocol, TextInPlaceOfTheAnswerToALengthOrDataIsCountedAndSentAgainOncePerAnswer)
@@ -205,6 +275,7 @@ TEST_F(Protocol, TextInPlaceOfTheAnswerToALengthOrDataIsCountedAndSentAgainOnceP
         Bytes acks; ///< Those of the phases before.
         Bytes phase_bytes;
     } cases[] = {
+        {"header", {}, {0x8B, 0x8B}},
         {"length", {kAck}, {6, 6}},
         {"data", {kAck, kAck}, kAbcPhase},
     };

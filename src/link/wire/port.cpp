@@ -6,6 +6,8 @@
 #include "link/wire/wire.h"
 #include "platform/system/comm_pump.h"
 
+#include <chrono>
+
 namespace tracova {
 namespace {
 
@@ -33,6 +35,7 @@ PortResult init_hw(int number, int baud)
         return opened.in_use ? PortResult::InUse : PortResult::Unavailable;
     wire().port.emplace(std::move(opened.line));
     wire().port_number = number;
+    wire().baud = baud;
     reset_receive();
     init_watchdog();
     set_comm_source({&*wire().port, serial_notification, TIMERPROC, kWatchdogInterval});
@@ -56,6 +59,26 @@ SerialPort* link_port()
 int port_in_use()
 {
     return wire().port_number;
+}
+
+void set_port_speed(int baud)
+{
+    if (!wire().port)
+        return;
+    wire().port->line().set_speed(baud);
+    wire().baud = baud;
+}
+
+Milliseconds byte_times(std::size_t bytes)
+{
+    // A start bit, eight data bits and a stop bit.
+    constexpr std::int64_t kBitsPerByte = 10;
+    constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+    if (wire().baud <= 0)
+        return {};
+    const std::chrono::microseconds time{static_cast<std::int64_t>(bytes) * kBitsPerByte *
+                                         kMicrosecondsPerSecond / wire().baud};
+    return std::chrono::ceil<Milliseconds>(time);
 }
 
 void reset_hw()

@@ -21,6 +21,12 @@ SerialPort* link_port();
 /// The number of the open port, or 0.
 int port_in_use();
 
+/// Sets the speed of the open port.
+void set_port_speed(int baud);
+
+/// How long `bytes` take on the line at its speed.
+Milliseconds byte_times(std::size_t bytes);
+
 /// Drops the bytes that wait in either direction.
 void reset_hw();
 

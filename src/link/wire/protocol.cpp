@@ -7,6 +7,7 @@
 #include "link/wire/watchdog.h"
 #include "link/wire/wire.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,10 @@ namespace {
 constexpr int kMaxErrors = 40;
 constexpr std::size_t kTrailerSize = 3; // The end byte and the CRC.
 constexpr Milliseconds kNakPause = 3 * kTick;
+/// The silence after which the rest of a rejected phase has arrived, and the longest that rest can take.
+constexpr std::size_t kQuietBytes = 8;
+constexpr Milliseconds kLeastQuiet{2};
+constexpr std::size_t kLongestPhase = 256;
 /// What the tracer says on its own when it starts, instead of taking part in the protocol.
 constexpr std::string_view kStartUpPrompt = "TYPE RETURN TO CONTINUE:";
 
@@ -165,6 +170,21 @@ Bytes take_waiting()
     return bytes;
 }
 
+/// Lets the rest of what the tracer is saying arrive, until it waits for an answer. Dropped before the
+/// answer, the rest of a phase that was read shifted cannot shift the copy that follows, as it would every
+/// copy after it.
+void let_phase_end()
+{
+    SerialPort& port = *link_port();
+    const Milliseconds quiet = std::max(byte_times(kQuietBytes), kLeastQuiet);
+    const Milliseconds end = clock_now() + byte_times(kLongestPhase);
+    for (std::size_t heard = port.waiting(); clock_now() < end; heard = port.waiting()) {
+        port.poll(quiet);
+        if (port.waiting() == heard)
+            return;
+    }
+}
+
 void take_data(ByteView bytes)
 {
     if (crc16(bytes) == 0) {
@@ -172,6 +192,7 @@ void take_data(ByteView bytes)
             deliver(bytes.first(bytes.size() - kTrailerSize));
         return;
     }
+    let_phase_end();
     // The tracer restarted while it sent, and its prompt took the place of the phase's end.
     const bool restarted = heard_restart(bytes) || heard_restart(take_waiting());
     // A byte too many would otherwise shift every repetition of the phase.
@@ -241,10 +262,17 @@ void take_header_answer(std::uint8_t answer)
     if (!is_answer(answer)) {
         if (++protocol().unexpected < 2)
             return;
-        // Counted, so that a tracer that talks text instead, as at its start-up prompt, cannot keep the
-        // header going out again for every byte of it.
+        // The tracer has begun a packet of its own, talks text, or ends a phase that an outage cut: what it
+        // says until it waits is one answer, counted once, and the header goes out again once for it.
         count_error();
         protocol().collision = true;
+        let_phase_end();
+        const Bytes said = take_waiting();
+        if (heard_restart(said))
+            return abandon_exchange();
+        // A tracer that gave way has answered the header already.
+        if (!said.empty() && is_answer(said.back()))
+            return take_header_answer(said.back());
         return put_packet(protocol().outgoing.header);
     }
     protocol().unexpected = 0;

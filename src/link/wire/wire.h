@@ -60,6 +60,7 @@ struct Wire {
 
     std::optional<SerialPort> port;
     int port_number = 0;
+    int baud = 0;
     std::deque<PacketPtr> input;
     std::deque<PacketPtr> output;
     PacketPtr transmit_register;
