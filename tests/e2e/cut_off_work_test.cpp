@@ -23,9 +23,13 @@ void swallow(App& app, std::uint8_t type)
     });
 }
 
-/// Silence; the reset button of a board that boots, so that the watchdog sees an outage; and that of one
-/// that starts again at once, so that only its start-up prompt tells the program of it.
+/// Silence; the reset button of a board that boots until the program has told of the outage that the
+/// watchdog saw; and that of one that starts again at once, so that only its start-up prompt tells the
+/// program of it.
 enum class Cut { Outage, Boot, Reset };
+
+/// Longer than any test: the test ends the boot.
+constexpr auto kLongBoot = std::chrono::hours(1);
 
 std::string name_of(Cut cut)
 {
@@ -122,6 +126,8 @@ Launch launch_for(Cut cut, std::size_t depth, const std::string& board = "vme")
     Launch launch{.board = board, .options = {.depth = depth}};
     if (cut == Cut::Reset)
         launch.options.boot_time = {};
+    else if (cut == Cut::Boot)
+        launch.options.boot_time = kLongBoot;
     return launch;
 }
 
@@ -139,6 +145,17 @@ void see_it_told(App& app, Cut cut, const std::string& told, const std::string& 
     app.wait_for_dialog(told);
     EXPECT_THAT(app.dialog_text(), testing::Not(testing::HasSubstr("No sample matches")));
     app.picture(picture + "-" + name_of(cut));
+    if (cut == Cut::Boot) {
+        // The board is back while the box is up: the program hears its start-up prompt, and then its answer
+        // to a ping, before the box is answered.
+        app.tracer().end_boot();
+        app.wait_until(
+            [&] {
+                return app.tracer().with(
+                    [](sim::Tracer& tracer) { return tracer.firmware.listener == sim::Listener::Packets; });
+            },
+            "the board's answer");
+    }
     app.press("Return");
     if (cut == Cut::Reset) {
         app.wait_for_dialog("The tracer has been reset.");

@@ -13,11 +13,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// Longer than any test, so that the program sees the outage before the board is back: the test ends it.
+constexpr auto kLongBoot = std::chrono::hours(1);
+
 constexpr int kConsoleLine = 3;
 
 TEST(ResetButton, ClosesTheTracersTraceWindowsKeepsTheFilesAndRunsAgain)
 {
-    App app({.board = "vme", .options = {.depth = 20000}});
+    App app({.board = "vme", .options = {.depth = 20000, .boot_time = kLongBoot}});
     const std::string setup = app.front_window();
     app.press("F5");
     app.wait_for_window("Trace on Tracer");
@@ -33,6 +36,7 @@ TEST(ResetButton, ClosesTheTracersTraceWindowsKeepsTheFilesAndRunsAgain)
     };
     app.wait_until([&] { return std::ranges::none_of(app.windows(), on_tracer); },
                    "the tracer's windows to close");
+    app.tracer().end_boot();
     app.wait_until([&] { return !app.tracer().booting(); }, "the tracer's start-up");
     app.wait_for_window(setup);
     EXPECT_THAT(app.windows(), ElementsAre(setup, HasSubstr("counting.trc")));
@@ -45,7 +49,7 @@ TEST(ResetButton, ClosesTheTracersTraceWindowsKeepsTheFilesAndRunsAgain)
 
 TEST(ResetButton, EndsTheStatisticsAndTheExercisersCommand)
 {
-    App app("pci");
+    App app({.board = "pci", .options = {.boot_time = kLongBoot}});
     app.choose({"Exerciser"});
     app.wait_for_status("PCI Target: (None)", kConsoleLine, 1);
     app.wait_until([&] { return app.menu_entry({"Master"}).enabled; }, "the command prompt");
@@ -63,6 +67,7 @@ TEST(ResetButton, EndsTheStatisticsAndTheExercisersCommand)
     app.wait_for_status("off line");
     app.wait_until([&] { return app.windows() == Words{"PCI Exerciser"}; }, "the statistics to end");
     app.picture("reset-off-line");
+    app.tracer().end_boot();
     app.wait_until([&] { return !app.tracer().booting(); }, "the tracer's start-up");
     app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
     app.activate("PCI Exerciser");

@@ -139,8 +139,8 @@ TEST(VmeExerciser, ShowsWhatWasFilledAndModified)
 
 TEST(VmeExerciser, TheResetButtonEndsAReadAndClosesTheMemoryWindow)
 {
-    // A long boot, so that what the outage did is seen before the tracer is back.
-    Exerciser app("vme-exerciser", {.boot_time = std::chrono::seconds(10)});
+    // A boot that the test ends, so that what the outage did is seen before the tracer is back.
+    Exerciser app("vme-exerciser", {.boot_time = std::chrono::hours(1)});
     app.open({"Display Memory"});
     app.click("OK");
     app.wait_for_text(MemoryText, "00000000 : ");
@@ -153,6 +153,7 @@ TEST(VmeExerciser, TheResetButtonEndsAReadAndClosesTheMemoryWindow)
     EXPECT_TRUE(app.tracer().booting()) << "the read waited for more than the outage";
     EXPECT_THAT(app.status(), HasSubstr("off line"));
 
+    app.tracer().end_boot();
     app.wait_until([&] { return !app.tracer().booting(); }, "the tracer's start-up");
     app.wait_until([&] { return app.status().find("off line") == std::string::npos; }, "the connection");
     app.open({"Display Memory"});

@@ -305,16 +305,26 @@ TEST_F(Protocol, TheStartUpPromptTellsOfARestartUnderAConnectionOnly)
         const char* situation;
         bool sending;
         ConnectionPhase phase;
+        bool outage_first;
         unsigned restarts;
     } cases[] = {
-        {"idle", false, ConnectionPhase::Connected, 1},
-        {"in place of an answer", true, ConnectionPhase::Connected, 1},
-        {"before the status is loaded", false, ConnectionPhase::StatusPending, 0},
+        {"idle", false, ConnectionPhase::Connected, false, 1},
+        {"in place of an answer", true, ConnectionPhase::Connected, false, 1},
+        {"before the status is loaded", false, ConnectionPhase::StatusPending, false, 0},
+        // A board that boots for longer than the watchdog waits, and is back before the program has left
+        // the connection, as while the outage's box is up.
+        {"after an outage", false, ConnectionPhase::Connected, true, 0},
     };
     for (const auto& c : cases) {
         init_receive();
+        init_watchdog();
         set_offline(false);
         the_link().connection.phase = c.phase;
+        the_link().connection.outages_handled = outage_count();
+        if (c.outage_first) {
+            keep_silent(2'400);
+            ASSERT_TRUE(check_offline());
+        }
         const unsigned restarts = restart_count();
         const unsigned outages = outage_count();
         if (c.sending)
@@ -393,6 +403,7 @@ TEST_F(Protocol, ThePromptThatBreaksIntoAReceptionTellsOfARestart)
         init_receive();
         set_offline(false);
         the_link().connection.phase = ConnectionPhase::Connected;
+        the_link().connection.outages_handled = outage_count();
         const unsigned restarts = restart_count();
         Bytes bytes = c.before;
         bytes.insert(bytes.end(), prompt.begin(), prompt.end());

@@ -178,4 +178,12 @@ bool SimulatedTracer::booting()
     return with([](sim::Tracer& tracer) { return tracer.firmware.booted_at.has_value(); });
 }
 
+void SimulatedTracer::end_boot()
+{
+    with([](sim::Tracer& tracer) {
+        if (tracer.firmware.booted_at)
+            tracer.firmware.booted_at = tracer.now;
+    });
+}
+
 } // namespace tracova

@@ -74,6 +74,8 @@ public:
     void press_reset();
     /// After the reset button, until the board stands at its start-up prompt.
     bool booting();
+    /// Has the boot end now, so that a test decides what comes first.
+    void end_boot();
 
 private:
     std::string folder_;

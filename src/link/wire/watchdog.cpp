@@ -93,6 +93,10 @@ bool note_tracer_restart()
         set_gone_offline();
         return false;
     }
+    // The watchdog saw it go, and the program leaves the connection at its next pass, as it was told: a
+    // board that booted for longer than the watchdog waits is back from an outage.
+    if (the_link().connection.outages_handled != outage_count())
+        return false;
     ++the_link().wire.restarts;
     set_gone_offline();
     return true;

@@ -30,7 +30,8 @@ void set_gone_offline();
 
 /// The tracer has started afresh and forgotten what it held. Under a connection that is an outage, though
 /// too short for the watchdog to notice; true then. While the status loads, the load is cut off as by an
-/// outage, so that it begins again.
+/// outage, so that it begins again. After an outage that the connection has yet to leave, it is the end of
+/// that outage.
 bool note_tracer_restart();
 
 /// `note_tracer_restart` ended the connection, which has not been entered again since: what the tracer held
