@@ -178,6 +178,38 @@ TEST_F(Protocol, TheRestOfAPhaseThatMeetsTheHeaderOfAPacketSendsItAgainOnce)
     EXPECT_THAT(sent.bytes, ElementsAre(0x20, 0x20, 0x20, 0x20, kAck));
 }
 
+TEST_F(Protocol, ABackedUpRestOfAPhaseThatHoldsAnAnswerByteDoesNotAnswerTheHeaderOfAPacket)
+{
+    // A tracer stopped in the middle of its data phase sends the rest at once when it goes on, before it
+    // has heard the watchdog's ping. A byte of it that reads as an answer is none.
+    Bytes data;
+    for (int number = 0; number < 200; ++number)
+        data.push_back(static_cast<std::uint8_t>(0x30 + number % 0x40));
+    const struct {
+        const char* name;
+        Bytes before;
+    } cases[] = {
+        {"the echo of an acknowledgement", {kAck}},
+        {"an ACK", {0x55, kAck}},
+        {"a NAK", {0x55, kNak}},
+        {"a BUSY", {0x55, kBusy}},
+    };
+    for (const auto& [name, before] : cases) {
+        SCOPED_TRACE(name);
+        init_receive();
+        set_comm_status(kTooManyErrors, false);
+        queue(Ping);
+        Bytes rest = before;
+        rest.insert(rest.end(), data.begin(), data.end());
+        const Bytes sent = say(rest);
+        EXPECT_FALSE(comm_status(kTooManyErrors));
+        EXPECT_EQ(std::ranges::count(sent, kNak), 0);
+        EXPECT_LE(std::ranges::count(sent, static_cast<std::uint8_t>(Ping)), 4) << "the header again, once";
+        // Then the tracer hears the ping and answers it.
+        EXPECT_THAT(say({kAck}), ElementsAre(kAck));
+    }
+}
+
 TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
 {
     EXPECT_THAT(say({0x27, 0x27, kAck, 0x24, 0xDB, kAck}), ElementsAre(kAck, kAck));

@@ -259,7 +259,10 @@ void take_header_answer(std::uint8_t answer)
 {
     if (heard_restart(answer))
         return abandon_exchange();
-    if (!is_answer(answer)) {
+    // The tracer says nothing after its answer until it hears from us. An answer with other bytes right
+    // behind it is part of what it was saying before, such as the rest of a phase that an outage held back.
+    const SerialPort& port = *link_port();
+    if (!is_answer(answer) || (port.waiting() > 0 && !is_answer(port.peek()))) {
         if (++protocol().unexpected < 2)
             return;
         // The tracer has begun a packet of its own, talks text, or ends a phase that an outage cut: what it
