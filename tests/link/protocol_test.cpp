@@ -210,6 +210,20 @@ TEST_F(Protocol, ABackedUpRestOfAPhaseThatHoldsAnAnswerByteDoesNotAnswerTheHeade
     }
 }
 
+TEST_F(Protocol, TheAnswersToPingsThatWaitedInTheLineAreNoHeader)
+{
+    // The pings of an outage reach the tracer at once, and it answers each of them.
+    queue(Ping);
+    EXPECT_THAT(say({}), ElementsAre(0x23, 0x23));
+    EXPECT_THAT(say({kAck, kAck, kAck}), ElementsAre(kAck)) << "the echo of the first";
+    EXPECT_THAT(say({0x90, 0x90}), ElementsAre(kAck));
+    EXPECT_THAT(say({kAck, 6, 6}), ElementsAre(kAck));
+    Bytes data{kAck};
+    data.insert(data.end(), kAbcPhase.begin(), kAbcPhase.end());
+    EXPECT_THAT(say(data), ElementsAre(kAck));
+    EXPECT_THAT(get_next_input_packet(SamplingStatus)->data, ElementsAre('a', 'b', 'c'));
+}
+
 TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
 {
     EXPECT_THAT(say({0x27, 0x27, kAck, 0x24, 0xDB, kAck}), ElementsAre(kAck, kAck));

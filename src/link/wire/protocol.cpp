@@ -330,6 +330,17 @@ void step(ByteView bytes)
     }
 }
 
+/// No packet begins with an answer. A tracer that hears the pings of an outage at once answers each of them,
+/// and the answers after the first, read as a header, would shift every phase that follows.
+bool dropped_stray_answer(SerialPort& port)
+{
+    if (protocol().state != State::Header || !is_answer(port.peek()))
+        return false;
+    port.read();
+    ++the_link().wire.disturbances;
+    return true;
+}
+
 } // namespace
 
 void init_receive()
@@ -371,9 +382,13 @@ unsigned disturbance_count()
 void receive_interrupt()
 {
     SerialPort& port = *link_port();
-    protocol().line_taken = true;
+    const bool taken = std::exchange(protocol().line_taken, true);
     while (link_usable() && port.waiting() >= PcktLength()) {
         note_link_activity();
+        if (dropped_stray_answer(port)) {
+            protocol().line_taken = taken;
+            continue;
+        }
         Bytes bytes(PcktLength());
         std::ranges::generate(bytes, [&] { return port.read(); });
         step(bytes);
