@@ -224,6 +224,27 @@ TEST_F(Protocol, TheAnswersToPingsThatWaitedInTheLineAreNoHeader)
     EXPECT_THAT(get_next_input_packet(SamplingStatus)->data, ElementsAre('a', 'b', 'c'));
 }
 
+TEST_F(Protocol, TheRestOfAPhaseThatComesInBurstsIsOneAnswerToTheHeaderOfAPacket)
+{
+    // At 19200 baud a burst of 16 bytes comes every 8 ms; one of them ends in a byte that reads as an ACK.
+    init_hw(1, 19200);
+    constexpr int kBursts = 10;
+    constexpr int kBurstSize = 16;
+    for (int burst = 0; burst < kBursts; ++burst)
+        for (int index = 0; index < kBurstSize; ++index)
+            on_the_way.emplace_back(clock_now() + Milliseconds(8 * (burst + 1)),
+                                    burst == 2 && index == kBurstSize - 1 ? kAck : 0x30 + index);
+    paced_answer = [this](ByteView bytes) {
+        return on_the_way.empty() && bytes[0] == 0x23 ? Bytes{kAck} : Bytes{};
+    };
+    queue(Ping);
+    serve_link_until([&] { return std::ranges::count(sent.bytes, kAck) > 0 || !link_usable(); },
+                     Milliseconds(3000));
+    EXPECT_FALSE(comm_status(kTooManyErrors));
+    EXPECT_EQ(std::ranges::count(sent.bytes, kNak), 0);
+    EXPECT_THAT(sent.bytes, ElementsAre(0x23, 0x23, 0x23, 0x23, kAck));
+}
+
 TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
 {
     EXPECT_THAT(say({0x27, 0x27, kAck, 0x24, 0xDB, kAck}), ElementsAre(kAck, kAck));

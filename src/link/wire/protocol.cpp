@@ -17,8 +17,9 @@ namespace {
 constexpr int kMaxErrors = 40;
 constexpr std::size_t kTrailerSize = 3; // The end byte and the CRC.
 constexpr Milliseconds kNakPause = 3 * kTick;
-/// The silence after which the rest of a rejected phase has arrived, and the longest that rest can take.
-constexpr std::size_t kQuietBytes = 8;
+/// The silence after which the rest of a rejected phase has arrived, and the longest that rest can take. The
+/// silence is longer than a burst of 16 bytes, in which a line's buffer hands bytes over.
+constexpr std::size_t kQuietBytes = 20;
 constexpr Milliseconds kLeastQuiet{2};
 constexpr std::size_t kLongestPhase = 256;
 /// What the tracer says on its own when it starts, instead of taking part in the protocol.
