@@ -178,6 +178,73 @@ TEST_F(Protocol, TheRestOfAPhaseThatMeetsTheHeaderOfAPacketSendsItAgainOnce)
     EXPECT_THAT(sent.bytes, ElementsAre(0x20, 0x20, 0x20, 0x20, kAck));
 }
 
+TEST_F(Protocol, ABackedUpRestOfAPhaseThatHoldsAnAnswerByteDoesNotAnswerTheHeaderOfAPacket)
+{
+    // A tracer stopped in the middle of its data phase sends the rest at once when it goes on, before it
+    // has heard the watchdog's ping. A byte of it that reads as an answer is none.
+    Bytes data;
+    for (int number = 0; number < 200; ++number)
+        data.push_back(static_cast<std::uint8_t>(0x30 + number % 0x40));
+    const struct {
+        const char* name;
+        Bytes before;
+    } cases[] = {
+        {"the echo of an acknowledgement", {kAck}},
+        {"an ACK", {0x55, kAck}},
+        {"a NAK", {0x55, kNak}},
+        {"a BUSY", {0x55, kBusy}},
+    };
+    for (const auto& [name, before] : cases) {
+        SCOPED_TRACE(name);
+        init_receive();
+        set_comm_status(kTooManyErrors, false);
+        queue(Ping);
+        Bytes rest = before;
+        rest.insert(rest.end(), data.begin(), data.end());
+        const Bytes sent = say(rest);
+        EXPECT_FALSE(comm_status(kTooManyErrors));
+        EXPECT_EQ(std::ranges::count(sent, kNak), 0);
+        EXPECT_LE(std::ranges::count(sent, static_cast<std::uint8_t>(Ping)), 4) << "the header again, once";
+        // Then the tracer hears the ping and answers it.
+        EXPECT_THAT(say({kAck}), ElementsAre(kAck));
+    }
+}
+
+TEST_F(Protocol, TheAnswersToPingsThatWaitedInTheLineAreNoHeader)
+{
+    // The pings of an outage reach the tracer at once, and it answers each of them.
+    queue(Ping);
+    EXPECT_THAT(say({}), ElementsAre(0x23, 0x23));
+    EXPECT_THAT(say({kAck, kAck, kAck}), ElementsAre(kAck)) << "the echo of the first";
+    EXPECT_THAT(say({0x90, 0x90}), ElementsAre(kAck));
+    EXPECT_THAT(say({kAck, 6, 6}), ElementsAre(kAck));
+    Bytes data{kAck};
+    data.insert(data.end(), kAbcPhase.begin(), kAbcPhase.end());
+    EXPECT_THAT(say(data), ElementsAre(kAck));
+    EXPECT_THAT(get_next_input_packet(SamplingStatus)->data, ElementsAre('a', 'b', 'c'));
+}
+
+TEST_F(Protocol, TheRestOfAPhaseThatComesInBurstsIsOneAnswerToTheHeaderOfAPacket)
+{
+    // At 19200 baud a burst of 16 bytes comes every 8 ms; one of them ends in a byte that reads as an ACK.
+    init_hw(1, 19200);
+    constexpr int kBursts = 10;
+    constexpr int kBurstSize = 16;
+    for (int burst = 0; burst < kBursts; ++burst)
+        for (int index = 0; index < kBurstSize; ++index)
+            on_the_way.emplace_back(clock_now() + Milliseconds(8 * (burst + 1)),
+                                    burst == 2 && index == kBurstSize - 1 ? kAck : 0x30 + index);
+    paced_answer = [this](ByteView bytes) {
+        return on_the_way.empty() && bytes[0] == 0x23 ? Bytes{kAck} : Bytes{};
+    };
+    queue(Ping);
+    serve_link_until([&] { return std::ranges::count(sent.bytes, kAck) > 0 || !link_usable(); },
+                     Milliseconds(3000));
+    EXPECT_FALSE(comm_status(kTooManyErrors));
+    EXPECT_EQ(std::ranges::count(sent.bytes, kNak), 0);
+    EXPECT_THAT(sent.bytes, ElementsAre(0x23, 0x23, 0x23, 0x23, kAck));
+}
+
 TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
 {
     EXPECT_THAT(say({0x27, 0x27, kAck, 0x24, 0xDB, kAck}), ElementsAre(kAck, kAck));

@@ -17,8 +17,9 @@ namespace {
 constexpr int kMaxErrors = 40;
 constexpr std::size_t kTrailerSize = 3; // The end byte and the CRC.
 constexpr Milliseconds kNakPause = 3 * kTick;
-/// The silence after which the rest of a rejected phase has arrived, and the longest that rest can take.
-constexpr std::size_t kQuietBytes = 8;
+/// The silence after which the rest of a rejected phase has arrived, and the longest that rest can take. The
+/// silence is longer than a burst of 16 bytes, in which a line's buffer hands bytes over.
+constexpr std::size_t kQuietBytes = 20;
 constexpr Milliseconds kLeastQuiet{2};
 constexpr std::size_t kLongestPhase = 256;
 /// What the tracer says on its own when it starts, instead of taking part in the protocol.
@@ -259,7 +260,10 @@ void take_header_answer(std::uint8_t answer)
 {
     if (heard_restart(answer))
         return abandon_exchange();
-    if (!is_answer(answer)) {
+    // The tracer says nothing after its answer until it hears from us. An answer with other bytes right
+    // behind it is part of what it was saying before, such as the rest of a phase that an outage held back.
+    const SerialPort& port = *link_port();
+    if (!is_answer(answer) || (port.waiting() > 0 && !is_answer(port.peek()))) {
         if (++protocol().unexpected < 2)
             return;
         // The tracer has begun a packet of its own, talks text, or ends a phase that an outage cut: what it
@@ -327,6 +331,17 @@ void step(ByteView bytes)
     }
 }
 
+/// No packet begins with an answer. A tracer that hears the pings of an outage at once answers each of them,
+/// and the answers after the first, read as a header, would shift every phase that follows.
+bool dropped_stray_answer(SerialPort& port)
+{
+    if (protocol().state != State::Header || !is_answer(port.peek()))
+        return false;
+    port.read();
+    ++the_link().wire.disturbances;
+    return true;
+}
+
 } // namespace
 
 void init_receive()
@@ -368,9 +383,13 @@ unsigned disturbance_count()
 void receive_interrupt()
 {
     SerialPort& port = *link_port();
-    protocol().line_taken = true;
+    const bool taken = std::exchange(protocol().line_taken, true);
     while (link_usable() && port.waiting() >= PcktLength()) {
         note_link_activity();
+        if (dropped_stray_answer(port)) {
+            protocol().line_taken = taken;
+            continue;
+        }
         Bytes bytes(PcktLength());
         std::ranges::generate(bytes, [&] { return port.read(); });
         step(bytes);

@@ -52,6 +52,8 @@ public:
 
     /// Takes the oldest queued byte, of which there must be one.
     std::uint8_t read();
+    /// The oldest queued byte, of which there must be one, left queued.
+    std::uint8_t peek() const { return input_.front(); }
 
     /// Drops everything that has arrived.
     void flush_input();
