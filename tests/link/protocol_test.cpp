@@ -247,9 +247,11 @@ TEST_F(Protocol, TheRestOfAPhaseThatComesInBurstsIsOneAnswerToTheHeaderOfAPacket
 
 TEST_F(Protocol, ReceivesPacketsThatAreOnlyAHeader)
 {
-    EXPECT_THAT(say({0x27, 0x27, kAck, 0x24, 0xDB, kAck}), ElementsAre(kAck, kAck));
+    // The last is a character that reads as an answer.
+    EXPECT_THAT(say({0x27, 0x27, kAck, 0x24, 0xDB, kAck, kAck, 0x1C, kAck}), ElementsAre(kAck, kAck, kAck));
     EXPECT_THAT(get_next_input_packet(Done)->data, IsEmpty());
     EXPECT_THAT(get_next_input_packet(TerminalText)->data, ElementsAre('$'));
+    EXPECT_THAT(get_next_input_packet(TerminalText)->data, ElementsAre(kAck));
 }
 
 TEST_F(Protocol, AnIgnoredHeaderGetsNoAnswerAndFreesTheLine)

@@ -331,11 +331,13 @@ void step(ByteView bytes)
     }
 }
 
-/// No packet begins with an answer. A tracer that hears the pings of an outage at once answers each of them,
-/// and the answers after the first, read as a header, would shift every phase that follows.
+/// No packet begins with an answer, but for a character of terminal text that reads as one. A tracer that
+/// hears the pings of an outage at once answers each of them, and the answers after the first, read as a
+/// header, would shift every phase that follows.
 bool dropped_stray_answer(SerialPort& port)
 {
-    if (protocol().state != State::Header || !is_answer(port.peek()))
+    if (protocol().state != State::Header || !is_answer(port.peek()) ||
+        port.peek(1) == complement(port.peek()))
         return false;
     port.read();
     ++the_link().wire.disturbances;

@@ -52,8 +52,8 @@ public:
 
     /// Takes the oldest queued byte, of which there must be one.
     std::uint8_t read();
-    /// The oldest queued byte, of which there must be one, left queued.
-    std::uint8_t peek() const { return input_.front(); }
+    /// A queued byte, the oldest unless told, left queued; there must be that many.
+    std::uint8_t peek(std::size_t at = 0) const { return input_[at]; }
 
     /// Drops everything that has arrived.
     void flush_input();
